@@ -1,0 +1,50 @@
+// What the layer's operations need of the machine they run on: the clock,
+// the window, the clipboard, other programs and the error box. The desktop
+// backend (SDL2 window, OpenAL Soft sound) and the headless backend of the
+// tests both implement it; the operations cannot tell them apart.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "screen.h"
+
+// Why the logic sleeps: a plain wait, or a poll for a key press. The headless
+// backend delivers scripted keys when the logic waits for one.
+enum class Waiting { ForTime, ForKey };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // ---- time: a millisecond clock; real, or simulated in the tests
+    virtual std::int64_t NowMs() = 0;
+    virtual void SleepMs(int ms, Waiting why) = 0;
+    virtual std::tm LocalTime() = 0;
+
+    // ---- window; the grid itself lives in the Layer and is read from there
+    virtual void TitleChanged(const Text& title) = 0;
+    virtual void PlaceWindow(int x, int y) = 0;          // waits for the window
+    virtual void SetWindowIcon(int imageHandle) = 0;     // waits for the window
+    virtual void GridResized() = 0;                      // new pixel size
+
+    // ---- clipboard, in code page 1250 with CR LF line ends
+    virtual Text GetClipboardText() = 0;
+    virtual void SetClipboardText(const Text& text) = 0;
+
+    // ---- other programs
+    virtual void StartCommand(const Text& commandLine) = 0;
+    virtual void RunCommandAndWait(const Text& commandLine) = 0;
+    virtual void StartTextEditor() = 0;
+    virtual void CloseTextEditor() = 0;
+
+    // ---- the run-time error box; true for Yes (go on)
+    virtual bool AskContinue(int code, const Text& message, int line) = 0;
+
+    // ---- sound: told of every piece PlayTone queues (the tests record them)
+    virtual void ToneQueued(double frequency, double ticks) { (void)frequency; (void)ticks; }
+
+    // ---- the end of the process: open files closed, sound cut off
+    [[noreturn]] virtual void EndProgram(int exitCode) = 0;
+};

@@ -1,0 +1,47 @@
+// The fonts of the text screen: the built-in code page 437 fonts (8 x 8,
+// 8 x 14, 8 x 16) and TrueType fonts loaded with LoadFont.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CellSize {
+    int width = 8;
+    int height = 16;
+    bool operator==(const CellSize&) const = default;
+};
+
+// One glyph per byte 0..255, each width x height coverage values 0..255,
+// row by row.
+struct GlyphSet {
+    CellSize cell;
+    std::vector<std::uint8_t> coverage;
+    const std::uint8_t* Glyph(int byte) const
+    {
+        return coverage.data() + static_cast<std::size_t>(byte) * cell.width * cell.height;
+    }
+};
+
+class FontBank {
+public:
+    static constexpr int kBuiltIn = 0;
+
+    FontBank();
+    ~FontBank();
+
+    // The built-in cell for a grid: 8 x 8 above 49 rows, 8 x 14 for 43 to 49,
+    // 8 x 16 up to 42, at double width up to 40 columns.
+    static CellSize BuiltInCell(int columns, int rows);
+
+    // A TrueType font; gives a handle of 32 or more, or -1.
+    int Load(const std::string& path, int pixelHeight, const std::string& style);
+    bool IsLoaded(int handle) const;
+
+    // The glyphs a grid of that size is drawn with in that font.
+    const GlyphSet& Glyphs(int handle, int columns, int rows) const;
+    CellSize Cell(int handle, int columns, int rows) const { return Glyphs(handle, columns, rows).cell; }
+
+private:
+    // (members: the implementer's)
+};

@@ -1,0 +1,32 @@
+// Images loaded with LoadImageFile: the decoder is chosen by the file's
+// content, never by its name.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgba;  // 0xAABBGGRR in memory order R, G, B, A
+};
+
+enum class ImageKind { None, Png, Bmp, Jpeg };
+
+// Which decoder the content asks for: the PNG signature; "BM" followed by a
+// 32-bit little-endian size equal to the file's length; FF D8.
+ImageKind DetectImageKind(const std::string& bytes);
+
+class ImageBank {
+public:
+    // A handle below -1, or -1 when the file is missing, unreadable or not
+    // decodable.
+    int Load(const std::string& path);
+    const Image* Find(int handle) const;
+    void Release(int handle);
+
+private:
+    // (members: the implementer's)
+};

@@ -1,0 +1,37 @@
+// The state behind the operations of screen.h: one per program run.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+#include "backend.h"
+#include "file_table.h"
+#include "font_bank.h"
+#include "image_bank.h"
+#include "key_buffer.h"
+#include "text_grid.h"
+#include "tone_queue.h"
+
+struct Layer {
+    explicit Layer(Backend& machine) : backend(machine) {}
+
+    Backend& backend;
+
+    // The grid is written by the logic thread and read by the frame builder.
+    std::mutex gridMutex;
+    TextGrid grid;
+    int screenFont = FontBank::kBuiltIn;
+
+    KeyBuffer keys;
+    ToneQueue tones;
+    FileTable files;
+    FontBank fonts;
+    ImageBank images;
+
+    std::optional<std::int64_t> loopRateMark;   // LimitLoopRate
+};
+
+// The layer of this run. InstallLayer(nullptr) removes it.
+Layer& TheLayer();
+void InstallLayer(Layer* layer);

@@ -1,0 +1,52 @@
+// The text screen as a model: cells, colours, cursor and print rules. It
+// knows nothing of fonts or drawing; the frame builder reads it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct Cell {
+    std::uint8_t byte = ' ';
+    std::uint8_t foreground = 7;   // 0..15
+    std::uint8_t background = 0;   // 0..7
+    bool operator==(const Cell&) const = default;
+};
+
+// The 16 colours as 0xRRGGBB.
+std::uint32_t ColorRgb(int colorNumber);
+
+class TextGrid {
+public:
+    TextGrid(int columns = 80, int rows = 25);
+
+    // Rebuilds the grid with that many cells, all blank, cursor at 1,1.
+    void Resize(int columns, int rows);
+    int Columns() const;
+    int Rows() const;
+    const Cell& At(int row, int column) const;
+
+    void SetColor(int foreground, int background);  // background keeps its low 3 bits
+    int Foreground() const;
+    int Background() const;
+
+    void Clear();
+    void MoveCursor(int row, int column);
+    int CursorRow() const;      // the next row while a wrap is pending
+    int CursorColumn() const;   // 1 while a wrap is pending
+    bool WrapPending() const;
+
+    // Prints one item; returns the milliseconds of pause its bell bytes (7) ask for.
+    int Print(std::string_view item, bool lineEnd);
+    void PrintSpaces(int count);
+
+    // The line editor's cursor is shown while a line is being typed.
+    void ShowCursor(bool shown);
+    bool CursorShown() const;
+
+    // Counts every change, so a frame is built only when it moved.
+    std::uint64_t Version() const;
+
+private:
+    // (members: the implementer's)
+};

@@ -1,0 +1,5 @@
+// The Morse trainer's logic routine: start-up, then the flow of screens until
+// the program ends.
+#pragma once
+
+void RunTrainer();
