@@ -1,0 +1,36 @@
+// The trainer's run state: one record for the whole run, owned by RunTrainer
+// and read and written by the logic thread alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "screen.h"
+
+struct TrainerState {
+    static constexpr int kPassKeyCapacity = 1'024'000;
+
+    // settings
+    std::int16_t toneHz = 0;
+    float wpm = 0;
+    double dashTicks = 0;
+    double wordGapTicks = 0;
+    float beaconSeconds = 0;
+    Text echoMode;            // "J" signs, "B" letters
+
+    // the main menu's choice
+    Text modeKey;             // the last main-menu key, upper-cased
+    int sendMode = 0;         // 1 text mode, 2 beacon mode, 3 options
+
+    // the two texts
+    Text sendText;            // "TEXT_txt"
+    Text beaconText;          // "BEACON_txt"
+
+    // the pass
+    int selection = 0;        // 1 sendText, 2 beaconText, 0 before the first choice
+    Text passText;
+    std::vector<Text> passKeys = std::vector<Text>(kPassKeyCapacity + 1);  // 1-based
+    int passLength = 0;
+    int passIndex = 0;
+    Text sourceLetter;        // "T" or "B"
+};
