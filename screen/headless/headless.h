@@ -118,7 +118,7 @@ public:
     // Runs the logic until it ends the program (its exit code) or until the
     // script is used up while the logic waits for a key, or the time limit
     // passes (nullopt). The screen and the records stay for inspection.
-    std::optional<int> Run(void (*logic)());
+    std::optional<int> Run(const std::function<void()>& logic);
 
     // The text of a grid row as bytes, and the grid's colours of a row.
     Text RowText(int row) const;
