@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev libgl-dev
   libgtest-dev libbenchmark-dev
   console-data console-setup-linux fonts-croscore
-  xvfb openbox xdotool xclip x11-apps x11-utils imagemagick
+  xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
   libopenal1 python3
 )
 
