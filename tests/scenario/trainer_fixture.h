@@ -1,0 +1,151 @@
+// Shared support for the trainer's scenario tests: a fresh folder of its own
+// for every test (several test processes run at once), a headless session
+// working in it with a fixed local time, and helpers to run trainer routines
+// on a prepared state and to read what they left behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "keying.h"
+#include "trainer_screen.h"
+#include "trainer_state.h"
+
+namespace trainer_test {
+
+// 17 May 2015, 14:03:22 local time: the clock of the log's worked example.
+inline std::tm ExampleLocalTime()
+{
+    std::tm start{};
+    start.tm_year = 2015 - 1900;
+    start.tm_mon = 4;
+    start.tm_mday = 17;
+    start.tm_hour = 14;
+    start.tm_min = 3;
+    start.tm_sec = 22;
+    start.tm_isdst = -1;
+    return start;
+}
+
+inline std::filesystem::path MakeTempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "trainer-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot make a temporary folder";
+    }
+    return pattern;
+}
+
+class TrainerFixture : public ::testing::Test {
+protected:
+    TrainerFixture()
+        : folder_(MakeTempFolder()),
+          session_(std::make_unique<HeadlessSession>(folder_)),
+          state_(std::make_unique<TrainerState>())
+    {
+        machine().SetLocalTime(ExampleLocalTime());
+    }
+
+    ~TrainerFixture() override
+    {
+        session_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    HeadlessBackend& machine() { return session_->machine(); }
+    Layer& layer() { return session_->layer(); }
+    TrainerState& state() { return *state_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Runs any logic on the headless machine: its exit code when it ended
+    // the program, nullopt when it returned or the script ran out.
+    std::optional<int> Run(const std::function<void()>& logic) { return session_->Run(logic); }
+
+    // Runs one screen routine on the prepared state and gives the state
+    // that it named next (nullopt when the routine did not return).
+    std::optional<TrainerScreen> RunScreen(TrainerScreen (*routine)(TrainerState&))
+    {
+        std::optional<TrainerScreen> next;
+        Run([&] { next = routine(state()); });
+        return next;
+    }
+
+    // The settings of a pass as the dialogs leave them: text mode, the
+    // send text selected, 800 Hz, period 5 s, echo mode J.
+    void PrepareTextPass(const Text& text, float wpm);
+    void PrepareBeaconPass(const Text& text, float wpm, float beaconSeconds);
+
+    Text LogBytes() const { return FileBytes(folder_ / "dodadorur.log"); }
+
+    static Text FileBytes(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    Text RowText(int row) const { return session_->RowText(row); }
+    // The first `count` bytes of a row.
+    Text RowStart(int row, int count) const { return RowText(row).substr(0, count); }
+    const Cell& CellAt(int row, int column) { return layer().grid.At(row, column); }
+    std::vector<int> RowForegrounds(int row, int firstColumn, int count)
+    {
+        std::vector<int> colours;
+        for (int column = firstColumn; column < firstColumn + count; ++column) {
+            colours.push_back(CellAt(row, column).foreground);
+        }
+        return colours;
+    }
+
+    // The pieces the run queued, as (frequency, ticks) pairs.
+    std::vector<std::pair<double, double>> Pieces() const
+    {
+        std::vector<std::pair<double, double>> pieces;
+        for (const ToneRecord& tone : session_->machine().Tones()) {
+            pieces.emplace_back(tone.frequency, tone.ticks);
+        }
+        return pieces;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<HeadlessSession> session_;
+    std::unique_ptr<TrainerState> state_;
+};
+
+inline void TrainerFixture::PrepareTextPass(const Text& text, float wpm)
+{
+    TrainerState& s = state();
+    s.toneHz = 800;
+    s.beaconSeconds = 5;
+    s.echoMode = "J";
+    s.modeKey = "T";
+    s.sendMode = 1;
+    s.sendText = text;
+    s.selection = 1;
+    s.passText = text;
+    s.wpm = wpm;
+    SetElementTiming(s);
+}
+
+inline void TrainerFixture::PrepareBeaconPass(const Text& text, float wpm, float beaconSeconds)
+{
+    PrepareTextPass(text, wpm);
+    TrainerState& s = state();
+    s.beaconSeconds = beaconSeconds;
+    s.modeKey = "B";
+    s.sendMode = 2;
+}
+
+}  // namespace trainer_test
