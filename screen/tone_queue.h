@@ -2,7 +2,10 @@
 // It holds pieces, not samples: PCM is made only for the block handed over.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <span>
 
 // The device side, as the service loop sees it (OpenAL Soft, or a simulated
@@ -16,6 +19,19 @@ public:
     virtual void QueueBuffer(std::span<const std::int16_t> samples) = 0;
 };
 
+// Pieces play back to back in call order. Their lengths in frames come from
+// the running total of ticks since the start of the current run of
+// contiguous sound, so no rounding error builds up however many there are.
+//
+// The device gets whole blocks only, except when it is about to run dry
+// (at most one buffer left to play) and nothing was appended since the last
+// feed: then what is pending goes out padded with silence, and the next
+// piece starts a new run.
+//
+// Blocks waiting to be handed over are counted rounded up: a part-filled
+// block is one block waiting. Device buffers count from their hand-over
+// until they are taken back, which happens only to make room for the next
+// block, so once four have gone out, four always count.
 class ToneQueue {
 public:
     static constexpr int kSampleRate = 44100;
@@ -23,8 +39,8 @@ public:
     static constexpr int kDeviceBuffers = 4;
     static constexpr double kTicksPerSecond = 18.2;
 
-    // Appends a piece (frequency 0 is a rest) and returns how many
-    // milliseconds the caller is to be held. Thread-safe.
+    // Appends a piece (frequency 0 is a rest; ticks up to 65,535) and returns
+    // how many milliseconds the caller is to be held. Thread-safe.
     std::int64_t Append(double frequency, double ticks);
     // Called by the service loop about every 32 ms. Thread-safe.
     void Feed(AudioDevice& device);
@@ -33,5 +49,27 @@ public:
     int CountedBlocks() const;
 
 private:
-    // (members: the implementer's)
+    // Kept small: a long text at high speed queues millions of pieces. A
+    // float holds every whole frequency exactly.
+    struct Piece {
+        float frequency;
+        std::uint32_t frames;
+    };
+
+    int CountedBlocksLocked() const;
+    // Hands one block over, first taking back a played buffer when all four
+    // are out; false when none is free yet.
+    bool HandOverBlock(AudioDevice& device, int& playedBuffers);
+    void FillBlock();
+    void StartNewRun();
+
+    mutable std::mutex mutex_;
+    std::deque<Piece> pieces_;
+    std::int64_t frontPieceDone_ = 0;    // frames of the front piece handed over
+    std::int64_t pendingFrames_ = 0;
+    double runTicks_ = 0.0;
+    std::int64_t runFrames_ = 0;
+    int buffersOut_ = 0;                 // handed over, not yet taken back
+    bool appendedSinceFeed_ = false;
+    std::array<std::int16_t, 2 * kFramesPerBlock> block_{};
 };
