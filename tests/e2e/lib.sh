@@ -1,0 +1,314 @@
+# Shared by the end-to-end tests; each test script sources it with the
+# build's bin folder as its first argument:
+#
+#   source "$(dirname "$0")/lib.sh" "$1"
+#
+# It gives the test a private X server (Xvfb, 24-bit, 1280 x 1024) with
+# openbox as the window manager, a temp folder holding a copy of the bin
+# folder (so logs and icons never touch the build), and helpers to start the
+# programs, find their windows, read their place, size and title, send keys,
+# close them, set the clipboard, take screenshots and capture sound into a
+# WAV file. Everything started here is stopped again when the test exits.
+
+set -euo pipefail
+
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+  echo "usage: $0 <build/bin folder>" >&2
+  exit 2
+fi
+
+E2E_SOURCE_BIN=$(cd "$1" && pwd)
+E2E_TEST_BIN=$(cd "$E2E_SOURCE_BIN/.." && pwd)/test-bin
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/e2e_$(basename "$0" .sh)_XXXXXX")
+E2E_BIN=$E2E_DIR/bin
+E2E_XVFB_PID=
+E2E_WM_PID=
+E2E_CHILD_PIDS=()
+E2E_FAILURES=0
+
+export LC_ALL=C.UTF-8
+export XDG_CONFIG_HOME=$E2E_DIR/config
+export XDG_CACHE_HOME=$E2E_DIR/cache
+export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+e2e_log() { echo "[$(date +%T.%N | cut -c1-12)] $*" >&2; }
+
+# ---- results ---------------------------------------------------------------
+
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  exit 1
+}
+
+# A failed check is reported and counted; the test goes on and fails at exit.
+e2e_check() {
+  local what=$1
+  shift
+  if "$@"; then
+    e2e_log "ok: $what"
+  else
+    e2e_log "FAILED: $what"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+}
+
+e2e_check_eq() {
+  local what=$1 expected=$2 actual=$3
+  if [ "$expected" == "$actual" ]; then
+    e2e_log "ok: $what = $actual"
+  else
+    e2e_log "FAILED: $what: expected [$expected], got [$actual]"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+}
+
+# True when low <= value <= high; decimals allowed.
+e2e_between() {
+  awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'
+}
+
+e2e_check_between() {
+  local what=$1 value=$2 low=$3 high=$4
+  if e2e_between "$value" "$low" "$high"; then
+    e2e_log "ok: $what = $value (within $low..$high)"
+  else
+    e2e_log "FAILED: $what = $value, not within $low..$high"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+}
+
+# ---- clean-up --------------------------------------------------------------
+
+e2e_stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  kill -9 "$pid" 2>/dev/null || true
+}
+
+e2e_cleanup() {
+  local status=$?
+  local pid
+  for pid in "${E2E_CHILD_PIDS[@]}"; do e2e_stop "$pid"; done
+  e2e_stop "$E2E_WM_PID"
+  e2e_stop "$E2E_XVFB_PID"
+  if [ "$status" -eq 0 ] && [ "$E2E_FAILURES" -gt 0 ]; then
+    status=1
+  fi
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$E2E_DIR"
+  else
+    e2e_log "test failed; its files stay in $E2E_DIR"
+  fi
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# ---- the X server and the window manager -------------------------------------
+
+e2e_start_display() {
+  local displayFile=$E2E_DIR/display
+  : >"$displayFile"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$displayFile" >"$E2E_DIR/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for _ in $(seq 200); do
+    [ -s "$displayFile" ] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start (see $E2E_DIR/xvfb.log)"
+    sleep 0.05
+  done
+  [ -s "$displayFile" ] || e2e_fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n1 "$displayFile")"
+
+  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  e2e_fail "openbox did not take over the display"
+}
+
+# ---- the programs --------------------------------------------------------------
+
+e2e_copy_bin() {
+  cp -a "$E2E_SOURCE_BIN" "$E2E_BIN"
+}
+
+# Sound into a WAV file, through OpenAL Soft's wave writer, in real time.
+e2e_capture_sound() {
+  local wav=$1
+  cat >"$E2E_DIR/alsoft.conf" <<EOF
+[general]
+drivers=wave
+
+[wave]
+file=$wav
+EOF
+  export ALSOFT_CONF=$E2E_DIR/alsoft.conf
+  export ALSOFT_DRIVERS=wave
+}
+
+# No audio output at all: OpenAL Soft is offered no driver it knows.
+e2e_without_sound() {
+  cat >"$E2E_DIR/alsoft.conf" <<EOF
+[general]
+drivers=no-such-driver
+EOF
+  export ALSOFT_CONF=$E2E_DIR/alsoft.conf
+  export ALSOFT_DRIVERS=no-such-driver
+}
+
+e2e_now() { date +%s.%N; }
+
+# Seconds since a time from e2e_now, to the millisecond.
+e2e_since() { awk -v a="$1" -v b="$(e2e_now)" 'BEGIN { printf "%.3f", b - a }'; }
+
+# Starts a program of the copied bin folder (or any path) in the background
+# from the test's temp folder, its output in <name>.out/.err there. Sets
+# E2E_PID and E2E_STARTED.
+e2e_start() {
+  local program=$1
+  shift
+  case $program in */*) ;; *) program=$E2E_BIN/$program ;; esac
+  local name
+  name=$(basename "$program")
+  (cd "$E2E_DIR" && exec "$program" "$@" >"$E2E_DIR/$name.out" 2>"$E2E_DIR/$name.err") &
+  E2E_PID=$!
+  E2E_STARTED=$(e2e_now)
+  E2E_CHILD_PIDS+=("$E2E_PID")
+}
+
+# Waits for a started program to end, at most <seconds>, and sets E2E_EXIT
+# to its exit code, or to "timeout" after stopping it. Call it directly, not
+# in $(...): only this shell can collect its child's exit code.
+e2e_wait_exit() {
+  local pid=$1 seconds=$2
+  local deadline
+  deadline=$(awk -v s="$seconds" -v n="$(e2e_now)" 'BEGIN { printf "%.3f", n + s }')
+  while [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null || echo gone)" != Z ] && [ -d "/proc/$pid" ]; do
+    if ! e2e_between "$(e2e_now)" 0 "$deadline"; then
+      e2e_stop "$pid"
+      wait "$pid" 2>/dev/null || true
+      E2E_EXIT=timeout
+      return 0
+    fi
+    sleep 0.01
+  done
+  E2E_EXIT=0
+  wait "$pid" || E2E_EXIT=$?
+}
+
+# ---- windows -------------------------------------------------------------------
+
+# The visible top-level window of a process; fails after <seconds> (10).
+e2e_window_of_pid() {
+  local pid=$1 seconds=${2:-10}
+  timeout "$seconds" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1 ||
+    e2e_fail "no visible window of process $pid within $seconds s"
+}
+
+# The visible window whose title matches the regular expression.
+e2e_window_by_title() {
+  local pattern=$1 seconds=${2:-10}
+  timeout "$seconds" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n1 ||
+    e2e_fail "no visible window titled like [$pattern] within $seconds s"
+}
+
+# The title as the window manager shows it: _NET_WM_NAME in UTF-8.
+e2e_window_title() {
+  xprop -id "$1" -notype -f _NET_WM_NAME 8u '$0\n' _NET_WM_NAME |
+    sed -n 's/^_NET_WM_NAME"\(.*\)"$/\1/p'
+}
+
+# The client area's size, "width height".
+e2e_client_size() {
+  xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }'
+}
+
+# The frame's sizes as the window manager reports them: "left right top bottom".
+e2e_frame_extents() {
+  xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ','
+}
+
+# The outer top-left corner, frame and caption included, "x y".
+e2e_outer_place() {
+  local id=$1 left top
+  read -r left _ top _ <<<"$(e2e_frame_extents "$id")"
+  xwininfo -id "$id" |
+    awk -v l="${left:-0}" -v t="${top:-0}" '
+      /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+      END { print x - l, y - t }'
+}
+
+# Waits until a window shows the given client size and outer place, which
+# the program gives it only after its first steps; fails after <seconds>.
+e2e_wait_window_shape() {
+  local id=$1 size=$2 place=$3 seconds=${4:-10}
+  local tries=$((seconds * 20))
+  for _ in $(seq "$tries"); do
+    if [ "$(e2e_client_size "$id")" == "$size" ] && [ "$(e2e_outer_place "$id")" == "$place" ]; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_log "window $id: size [$(e2e_client_size "$id")], place [$(e2e_outer_place "$id")]"
+  return 1
+}
+
+# Gives the window the keyboard focus, as a click on it would.
+e2e_focus() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+}
+
+# Real key presses (through XTEST, as from a keyboard) to the window, which
+# gets the focus first; keys in xdotool's names (a, Return, shift, F4, ...).
+e2e_keys() {
+  local id=$1
+  shift
+  e2e_focus "$id"
+  xdotool key --delay 40 "$@"
+}
+
+# Text typed into the window, one key press per character.
+e2e_type() {
+  local id=$1 text=$2
+  e2e_focus "$id"
+  xdotool type --delay 40 -- "$text"
+}
+
+# A close request, as the caption's close button sends it through the window
+# manager.
+e2e_close_window() {
+  wmctrl -i -c "$1"
+}
+
+# The clipboard's text (UTF-8), owned by an xclip that serves it until the
+# display ends.
+e2e_set_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -target UTF8_STRING -i >/dev/null 2>&1
+}
+
+e2e_get_clipboard() {
+  xclip -selection clipboard -target UTF8_STRING -o 2>/dev/null
+}
+
+# The client area as a PNG file.
+e2e_screenshot() {
+  local id=$1 png=$2
+  xwd -silent -id "$id" | convert xwd:- -alpha off "png:$png"
+}
+
+# The number of pixels in which two pictures differ; pictures of different
+# size differ everywhere.
+e2e_pixels_differing() {
+  local first=$1 second=$2
+  compare -metric AE "$first" "$second" "$E2E_DIR/difference.png" 2>&1 >/dev/null | awk '{ print $1 }'
+}
