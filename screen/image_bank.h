@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ enum class ImageKind { None, Png, Bmp, Jpeg };
 // 32-bit little-endian size equal to the file's length; FF D8.
 ImageKind DetectImageKind(const std::string& bytes);
 
+// Used by the logic thread alone; the window gets a copy of an image.
 class ImageBank {
 public:
     // A handle below -1, or -1 when the file is missing, unreadable or not
@@ -28,5 +30,10 @@ public:
     void Release(int handle);
 
 private:
-    // (members: the implementer's)
+    std::map<int, Image> images_;
+    int nextHandle_ = -2;   // handles count down from -2
 };
+
+// Decodes the bytes with the decoder their content asks for; nothing when
+// none fits or the decoder refuses them.
+std::optional<Image> DecodeImage(const std::string& bytes);
