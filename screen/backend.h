@@ -10,9 +10,10 @@
 
 #include "screen.h"
 
-// Why the logic sleeps: a plain wait, or a poll for a key press. The headless
-// backend delivers scripted keys when the logic waits for one.
-enum class Waiting { ForTime, ForKey };
+// Why the logic sleeps: a plain wait, a poll for a key press, or a poll for
+// a key press that a time limit also ends (WaitForKey with seconds). The
+// headless backend delivers scripted keys when the logic waits for one.
+enum class Waiting { ForTime, ForKey, ForKeyOrTime };
 
 class Backend {
 public:
@@ -41,6 +42,9 @@ public:
 
     // ---- the run-time error box; true for Yes (go on)
     virtual bool AskContinue(int code, const Text& message, int line) = 0;
+
+    // ---- keyboard: told just before each ReadKeyNoWait looks at the buffer
+    virtual void BeforeKeyCheck() {}
 
     // ---- sound: told of every piece PlayTone queues (the tests record them)
     virtual void ToneQueued(double frequency, double ticks) { (void)frequency; (void)ticks; }

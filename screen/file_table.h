@@ -16,5 +16,6 @@ public:
     bool IsOpen(int fileNumber) const;
 
 private:
-    // (members: the implementer's)
+    mutable std::mutex mutex_;
+    std::map<int, int> descriptors_;   // file number -> POSIX descriptor
 };

@@ -23,5 +23,7 @@ public:
     void Clear();
 
 private:
-    // (members: the implementer's)
+    mutable std::mutex mutex_;
+    std::deque<std::string> keys_;
+    std::uint64_t presses_ = 0;
 };

@@ -35,3 +35,12 @@ struct Layer {
 // The layer of this run. InstallLayer(nullptr) removes it.
 Layer& TheLayer();
 void InstallLayer(Layer* layer);
+
+// Runs an action on the grid of this run under the grid's lock.
+template <class Action>
+decltype(auto) WithGrid(Action&& action)
+{
+    Layer& layer = TheLayer();
+    std::lock_guard lock(layer.gridMutex);
+    return action(layer.grid);
+}

@@ -39,6 +39,9 @@ public:
     // Prints one item; returns the milliseconds of pause its bell bytes (7) ask for.
     int Print(std::string_view item, bool lineEnd);
     void PrintSpaces(int count);
+    // Takes back the last drawn cell, as Backspace does in the line editor:
+    // the cursor steps back onto it (over a row end too) and it turns blank.
+    void EraseLastCell();
 
     // The line editor's cursor is shown while a line is being typed.
     void ShowCursor(bool shown);
@@ -48,5 +51,25 @@ public:
     std::uint64_t Version() const;
 
 private:
-    // (members: the implementer's)
+    Cell& CellAt(int row, int column);
+    Cell InCurrentColors(std::uint8_t byte) const;
+    int PrintAreaBottom() const;
+    int CellsLeftOnRow() const;
+    void Changed();
+    void Draw(std::uint8_t byte);
+    void LineEnd();
+    void ScrollPrintArea();
+    void Tab();
+    void MoveBy(int rows, int columns);
+
+    int columns_ = 80;
+    int rows_ = 25;
+    std::vector<Cell> cells_;
+    int foreground_ = 7;
+    int background_ = 0;
+    int row_ = 1;
+    int column_ = 1;
+    bool wrapPending_ = false;
+    bool cursorShown_ = false;
+    std::uint64_t version_ = 0;
 };

@@ -23,6 +23,10 @@ struct ProgramEnded {
     int exitCode;
 };
 
+// Thrown when the logic waits for a key that the script no longer holds,
+// or when the run passes its time limit; HeadlessSession::Run catches it.
+struct ScriptUsedUp {};
+
 struct ToneRecord {
     double frequency;
     double ticks;
@@ -95,6 +99,7 @@ public:
     bool AskContinue(int code, const Text& message, int line) override;
     void ToneQueued(double frequency, double ticks) override;
     [[noreturn]] void EndProgram(int exitCode) override;
+    void BeforeKeyCheck() override;
 
     void Attach(Layer& layer);                   // HeadlessSession does this
 

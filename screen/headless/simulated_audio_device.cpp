@@ -1,0 +1,32 @@
+#include "simulated_audio_device.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kBufferMs = 1000.0 * ToneQueue::kFramesPerBlock / ToneQueue::kSampleRate;
+
+}  // namespace
+
+SimulatedAudioDevice::SimulatedAudioDevice(const std::int64_t& clockMs) : clockMs_(clockMs) {}
+
+int SimulatedAudioDevice::ProcessedBuffers()
+{
+    const auto now = static_cast<double>(clockMs_);
+    return static_cast<int>(std::count_if(endsMs_.begin(), endsMs_.end(), [now](double end) { return end <= now; }));
+}
+
+void SimulatedAudioDevice::TakeBackBuffer()
+{
+    if (ProcessedBuffers() > 0) {
+        endsMs_.pop_front();
+    }
+}
+
+// A starved device starts again with the buffer it is given.
+void SimulatedAudioDevice::QueueBuffer(std::span<const std::int16_t>)
+{
+    const double start = std::max(static_cast<double>(clockMs_), lastEndMs_);
+    lastEndMs_ = start + kBufferMs;
+    endsMs_.push_back(lastEndMs_);
+}
