@@ -1,0 +1,120 @@
+#include "child_processes.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+extern char** environ;
+
+const std::vector<std::string> kTextEditors = {
+    "gnome-text-editor", "gedit", "mousepad", "kate", "xed", "pluma", "featherpad", "leafpad", "xedit",
+};
+
+namespace {
+
+// Started in a session of its own, so it lives on detached from ours.
+std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return failed == 0 ? std::optional<pid_t>(pid) : std::nullopt;
+}
+
+std::optional<pid_t> SpawnShell(const std::string& commandLine)
+{
+    return Spawn("/bin/sh", {"sh", "-c", commandLine});
+}
+
+void WaitFor(pid_t pid)
+{
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> FindOnPath(const std::vector<std::string>& programs, std::string_view pathList)
+{
+    for (const std::string& program : programs) {
+        std::size_t start = 0;
+        while (start <= pathList.size()) {
+            const std::size_t end = std::min(pathList.find(':', start), pathList.size());
+            const std::string_view folder = pathList.substr(start, end - start);
+            if (!folder.empty()) {
+                std::string candidate = std::string(folder) + "/" + program;
+                if (access(candidate.c_str(), X_OK) == 0) {
+                    return candidate;
+                }
+            }
+            start = end + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void ChildProcesses::StartCommand(const std::string& commandLine)
+{
+    if (const std::optional<pid_t> pid = SpawnShell(commandLine)) {
+        std::lock_guard lock(mutex_);
+        running_.push_back(*pid);
+    }
+}
+
+void ChildProcesses::RunCommandAndWait(const std::string& commandLine)
+{
+    if (const std::optional<pid_t> pid = SpawnShell(commandLine)) {
+        WaitFor(*pid);
+    }
+}
+
+void ChildProcesses::StartTextEditor()
+{
+    const char* path = std::getenv("PATH");
+    const std::optional<std::string> editor = FindOnPath(kTextEditors, path != nullptr ? path : "");
+    if (!editor) {
+        return;
+    }
+    if (const std::optional<pid_t> pid = Spawn(*editor, {*editor})) {
+        std::lock_guard lock(mutex_);
+        running_.push_back(*pid);
+        editor_ = *pid;
+    }
+}
+
+// The editor stays among the running children until the service loop reaps
+// it, so its process number cannot be handed to another process meanwhile.
+void ChildProcesses::CloseTextEditor()
+{
+    std::lock_guard lock(mutex_);
+    if (editor_) {
+        kill(*editor_, SIGTERM);
+    }
+}
+
+void ChildProcesses::ReapFinished()
+{
+    std::lock_guard lock(mutex_);
+    std::erase_if(running_, [this](pid_t pid) {
+        if (waitpid(pid, nullptr, WNOHANG) == 0) {
+            return false;   // still running
+        }
+        if (editor_ == pid) {
+            editor_.reset();
+        }
+        return true;
+    });
+}

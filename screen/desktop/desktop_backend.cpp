@@ -1,0 +1,270 @@
+#include "desktop_backend.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "clipboard_text.h"
+#include "code_page.h"
+#include "error_box.h"
+#include "frame.h"
+#include "key_mapping.h"
+#include "layer.h"
+
+namespace {
+
+constexpr int kServiceIntervalMs = 32;
+constexpr auto kWindowLookInterval = std::chrono::milliseconds(100);
+constexpr int kGraphicsModeMissing = 1;
+
+std::int64_t SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+
+DesktopBackend::~DesktopBackend() = default;
+
+void DesktopBackend::Attach(Layer& layer)
+{
+    layer_ = &layer;
+}
+
+// ---- the window's thread ----------------------------------------------------
+
+void DesktopBackend::RunWindow()
+{
+    window_ = DesktopWindow::Create(640, 400);
+    if (!window_) {
+        EndProcess(kGraphicsModeMissing);
+    }
+    SDL_StartTextInput();
+    // A title, icon or grid set before the window existed applies before it shows.
+    tasks_.RunPending();
+    ShowNewFrame();
+    window_->Show();
+    windowShown_ = true;
+
+    std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
+    for (;;) {
+        const std::int64_t wait = std::max<std::int64_t>(0, nextService - SteadyMs());
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+            HandleEvent(event);
+            while (SDL_PollEvent(&event) != 0) {
+                HandleEvent(event);
+            }
+        }
+        tasks_.RunPending();
+        if (endCode_ != kNoEnd) {
+            EndProcess(endCode_);
+        }
+        const std::int64_t now = SteadyMs();
+        if (now >= nextService) {
+            Service();
+            nextService = std::max(nextService + kServiceIntervalMs, now + 1);
+        }
+    }
+}
+
+void DesktopBackend::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        EndProcess(0);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            EndProcess(0);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            window_->Redraw();
+        }
+        break;
+    case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        HandleTextInput(event.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopBackend::HandleKeyDown(const SDL_KeyboardEvent& key)
+{
+    const KeyDownResult result = MapKeyDown(key.keysym.sym, key.keysym.mod);
+    switch (result.kind) {
+    case KeyDownResult::Kind::Key:
+        layer_->keys.Press(result.key);
+        break;
+    case KeyDownResult::Kind::ModifierAlone:
+        if (key.repeat == 0) {
+            layer_->keys.PressModifierAlone();
+        }
+        break;
+    case KeyDownResult::Kind::Nothing:
+        break;
+    }
+}
+
+void DesktopBackend::HandleTextInput(const char* utf8)
+{
+    for (const std::string& key : MapTextInput(utf8)) {
+        layer_->keys.Press(key);
+    }
+}
+
+void DesktopBackend::Service()
+{
+    ShowNewFrame();
+    if (device_) {
+        layer_->tones.Feed(*device_);
+    }
+    children_.ReapFinished();
+}
+
+// A frame is built only when the grid or its font changed.
+void DesktopBackend::ShowNewFrame()
+{
+    std::optional<Image> frame;
+    {
+        std::lock_guard lock(layer_->gridMutex);
+        const std::uint64_t version = layer_->grid.Version();
+        if (frameStale_.exchange(false) || version != shownVersion_ || layer_->screenFont != shownFont_) {
+            frame = BuildFrame(layer_->grid, layer_->fonts, layer_->screenFont);
+            shownVersion_ = version;
+            shownFont_ = layer_->screenFont;
+        }
+    }
+    if (frame) {
+        window_->Present(*frame);
+    }
+}
+
+// Open files are closed and the sound is cut off; the logic thread may be
+// anywhere, so the process ends without unwinding it.
+void DesktopBackend::EndProcess(int exitCode)
+{
+    if (layer_ != nullptr) {
+        layer_->files.CloseAll();
+    }
+    device_.reset();
+    _exit(exitCode);
+}
+
+// ---- the logic thread ---------------------------------------------------------
+
+void DesktopBackend::WaitForWindow() const
+{
+    while (!windowShown_) {
+        std::this_thread::sleep_for(kWindowLookInterval);
+    }
+}
+
+std::int64_t DesktopBackend::NowMs()
+{
+    return SteadyMs();
+}
+
+void DesktopBackend::SleepMs(int ms, Waiting why)
+{
+    (void)why;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::tm DesktopBackend::LocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void DesktopBackend::TitleChanged(const Text& title)
+{
+    tasks_.Post([this, utf8 = Cp1250ToUtf8(title)] { window_->SetTitle(utf8); });
+}
+
+void DesktopBackend::PlaceWindow(int x, int y)
+{
+    WaitForWindow();
+    tasks_.RunAndWait([&] { window_->PlaceOuterCorner(x, y); });
+}
+
+// The window gets a copy, so releasing the image leaves the icon.
+void DesktopBackend::SetWindowIcon(int imageHandle)
+{
+    const Image* image = layer_->images.Find(imageHandle);
+    if (image == nullptr) {
+        return;
+    }
+    WaitForWindow();
+    tasks_.RunAndWait([&, icon = *image] { window_->SetIcon(icon); });
+}
+
+void DesktopBackend::GridResized()
+{
+    frameStale_ = true;
+}
+
+Text DesktopBackend::GetClipboardText()
+{
+    Text text;
+    tasks_.RunAndWait([&] {
+        if (char* utf8 = SDL_GetClipboardText()) {
+            text = ClipboardTextFromDesktop(utf8);
+            SDL_free(utf8);
+        }
+    });
+    return text;
+}
+
+void DesktopBackend::SetClipboardText(const Text& text)
+{
+    tasks_.RunAndWait([utf8 = ClipboardTextToDesktop(text)] { SDL_SetClipboardText(utf8.c_str()); });
+}
+
+void DesktopBackend::StartCommand(const Text& commandLine)
+{
+    children_.StartCommand(commandLine);
+}
+
+void DesktopBackend::RunCommandAndWait(const Text& commandLine)
+{
+    children_.RunCommandAndWait(commandLine);
+}
+
+void DesktopBackend::StartTextEditor()
+{
+    children_.StartTextEditor();
+}
+
+void DesktopBackend::CloseTextEditor()
+{
+    children_.CloseTextEditor();
+}
+
+bool DesktopBackend::AskContinue(int code, const Text& message, int line)
+{
+    const ErrorBoxText text = MakeErrorBoxText(code, message, line);
+    bool goOn = false;
+    tasks_.RunAndWait([&] { goOn = AskContinueInBox(window_->Handle(), text); });
+    return goOn;
+}
+
+// The window's thread ends the process; this thread waits for that.
+void DesktopBackend::EndProgram(int exitCode)
+{
+    endCode_ = exitCode;
+    WindowTasks::WakeWindowThread();
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+}

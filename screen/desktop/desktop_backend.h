@@ -1,0 +1,69 @@
+// The layer on the Linux desktop: an SDL2 window on the program's initial
+// thread, real time, the X11 clipboard, child processes and the audio
+// device. The logic thread calls the Backend; the initial thread runs the
+// window and its service loop in RunWindow.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "backend.h"
+#include "child_processes.h"
+#include "desktop_window.h"
+#include "tone_queue.h"
+#include "window_tasks.h"
+
+struct Layer;
+
+class DesktopBackend : public Backend {
+public:
+    // device is null for a program without sound.
+    explicit DesktopBackend(std::unique_ptr<AudioDevice> device);
+    ~DesktopBackend() override;
+
+    void Attach(Layer& layer);
+
+    // Creates the window and runs its events and the service loop until the
+    // program ends; exit code 1 when the graphics mode cannot be had.
+    [[noreturn]] void RunWindow();
+
+    // ---- Backend, called by the logic thread
+    std::int64_t NowMs() override;
+    void SleepMs(int ms, Waiting why) override;
+    std::tm LocalTime() override;
+    void TitleChanged(const Text& title) override;
+    void PlaceWindow(int x, int y) override;
+    void SetWindowIcon(int imageHandle) override;
+    void GridResized() override;
+    Text GetClipboardText() override;
+    void SetClipboardText(const Text& text) override;
+    void StartCommand(const Text& commandLine) override;
+    void RunCommandAndWait(const Text& commandLine) override;
+    void StartTextEditor() override;
+    void CloseTextEditor() override;
+    bool AskContinue(int code, const Text& message, int line) override;
+    [[noreturn]] void EndProgram(int exitCode) override;
+
+private:
+    static constexpr int kNoEnd = -1;
+
+    void WaitForWindow() const;
+    void HandleEvent(const SDL_Event& event);
+    void HandleKeyDown(const SDL_KeyboardEvent& key);
+    void HandleTextInput(const char* utf8);
+    void Service();
+    void ShowNewFrame();
+    [[noreturn]] void EndProcess(int exitCode);
+
+    Layer* layer_ = nullptr;
+    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<DesktopWindow> window_;       // the window's thread alone
+    WindowTasks tasks_;
+    ChildProcesses children_;
+    std::atomic<bool> windowShown_{false};
+    std::atomic<bool> frameStale_{true};
+    std::atomic<int> endCode_{kNoEnd};
+    std::uint64_t shownVersion_ = 0;
+    int shownFont_ = 0;
+};

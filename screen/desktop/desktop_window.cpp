@@ -1,0 +1,166 @@
+#include "desktop_window.h"
+
+#include <SDL_opengl.h>
+
+namespace {
+
+constexpr int kMinimumDepthBits = 16;
+// The window manager reports the frame's sizes only some time after the
+// window is mapped.
+constexpr int kBorderLookups = 50;
+constexpr int kBorderLookupMs = 20;
+
+void AskForGraphicsMode()
+{
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kMinimumDepthBits);
+}
+
+bool GotGraphicsMode()
+{
+    int doubleBuffered = 0;
+    int depthBits = 0;
+    return SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &doubleBuffered) == 0 && doubleBuffered == 1
+        && SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= kMinimumDepthBits;
+}
+
+struct Borders {
+    int top = 0;
+    int left = 0;
+};
+
+Borders FrameBorders(SDL_Window* window)
+{
+    Borders borders;
+    int bottom = 0;
+    int right = 0;
+    for (int lookup = 0; lookup < kBorderLookups; ++lookup) {
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &bottom, &right) == 0) {
+            return borders;
+        }
+        SDL_PumpEvents();
+        SDL_Delay(kBorderLookupMs);
+    }
+    return Borders{};   // no window manager frame
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Create(int width, int height)
+{
+    AskForGraphicsMode();
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr || !GotGraphicsMode()) {
+        if (context != nullptr) {
+            SDL_GL_DeleteContext(context);
+        }
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, context));
+}
+
+DesktopWindow::DesktopWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context)
+{
+    SDL_GL_SetSwapInterval(0);
+    SDL_GetWindowSize(window_, &width_, &height_);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    glDeleteTextures(1, &texture_);
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+void DesktopWindow::Show()
+{
+    SDL_ShowWindow(window_);
+}
+
+Uint32 DesktopWindow::Id() const
+{
+    return SDL_GetWindowID(window_);
+}
+
+void DesktopWindow::SetTitle(const std::string& utf8)
+{
+    SDL_SetWindowTitle(window_, utf8.c_str());
+}
+
+void DesktopWindow::SetIcon(const Image& image)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+// SDL places the client area; the frame's sizes turn that into the outer corner.
+void DesktopWindow::PlaceOuterCorner(int x, int y)
+{
+    const Borders borders = FrameBorders(window_);
+    SDL_SetWindowPosition(window_, x + borders.left, y + borders.top);
+}
+
+void DesktopWindow::ResizeTo(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    SDL_SetWindowSize(window_, width, height);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void DesktopWindow::Present(const Image& frame)
+{
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (frame.width != width_ || frame.height != height_ || !textureSized_) {
+        ResizeTo(frame.width, frame.height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.rgba.data());
+        textureSized_ = true;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        frame.rgba.data());
+    }
+    Redraw();
+}
+
+void DesktopWindow::Redraw()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(0, 0);
+    glTexCoord2f(1, 0);
+    glVertex2i(width_, 0);
+    glTexCoord2f(1, 1);
+    glVertex2i(width_, height_);
+    glTexCoord2f(0, 1);
+    glVertex2i(0, height_);
+    glEnd();
+    SDL_GL_SwapWindow(window_);
+}

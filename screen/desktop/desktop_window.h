@@ -1,0 +1,44 @@
+// The program's window: SDL2 with a double-buffered OpenGL context and a
+// depth buffer, showing the text screen's frame as one streaming texture on
+// one quad at its exact pixel size. Used by the window's thread alone.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "image_bank.h"
+
+class DesktopWindow {
+public:
+    // The window, still hidden; nothing when that graphics mode cannot be had.
+    static std::unique_ptr<DesktopWindow> Create(int width, int height);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    void Show();
+    Uint32 Id() const;
+    SDL_Window* Handle() const { return window_; }
+
+    void SetTitle(const std::string& utf8);
+    void SetIcon(const Image& image);
+    // Puts the outer top-left corner, frame included, at the desktop pixel.
+    void PlaceOuterCorner(int x, int y);
+
+    // Takes the frame's size as the client area's and draws it.
+    void Present(const Image& frame);
+    void Redraw();
+
+private:
+    DesktopWindow(SDL_Window* window, SDL_GLContext context);
+    void ResizeTo(int width, int height);
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    unsigned texture_ = 0;
+    bool textureSized_ = false;
+    int width_ = 0;
+    int height_ = 0;
+};
