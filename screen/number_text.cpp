@@ -20,10 +20,16 @@ struct DecimalDigits {
     int exponent;   // of the first digit: value = 0.d1d2... * 10^(exponent+1)
 };
 
-DecimalDigits SignificantDigits(double magnitude)
+// The fewest digits, at most seven, that read back as the same single.
+DecimalDigits SignificantDigits(float magnitude)
 {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+    for (int digits = 1; digits <= kSignificantDigits; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(magnitude));
+        if (std::strtof(buffer, nullptr) == magnitude) {
+            break;
+        }
+    }
     const Text text = buffer;
     const auto e = text.find('e');
     Text digits;
@@ -171,7 +177,7 @@ Text FormatNumber(float value)
     if (value == 0) {
         return " 0";
     }
-    const DecimalDigits d = SignificantDigits(std::fabs(static_cast<double>(value)));
+    const DecimalDigits d = SignificantDigits(std::fabs(value));
     if (d.exponent < kPlainExponentLow || d.exponent > kPlainExponentHigh) {
         return sign + ExponentForm(d);
     }
