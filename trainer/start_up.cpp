@@ -33,7 +33,7 @@ void SetDefaults(TrainerState& state)
     state.toneHz = 800;
     state.wpm = 8;
     state.beaconSeconds = 5;
-    state.echoMode = "J";
+    state.echoMode = Text("J");
 }
 
 }  // namespace

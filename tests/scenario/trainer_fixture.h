@@ -55,6 +55,7 @@ protected:
           state_(std::make_unique<TrainerState>())
     {
         machine().SetLocalTime(ExampleLocalTime());
+        layer().grid.Resize(120, 55);   // the trainer's grid, as its start-up leaves it
     }
 
     ~TrainerFixture() override

@@ -1,0 +1,163 @@
+// The sending pass: its order of tones, Esc checks and line ends, the ends
+// of a pass by Esc, and beacon repeats.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "send_pass.h"
+#include "trainer_fixture.h"
+
+namespace {
+
+using trainer_test::TrainerFixture;
+using PieceList = std::vector<std::pair<double, double>>;
+
+const Text kEsc = "\x1b";
+constexpr double kEndRest = 18;
+
+int Count(const Text& haystack, const Text& needle)
+{
+    int count = 0;
+    for (std::size_t at = haystack.find(needle); at != Text::npos; at = haystack.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class SendPassTest : public TrainerFixture {
+protected:
+    int CursorRow() { return layer().grid.CursorRow(); }
+};
+
+TEST_F(SendPassTest, KnownAndUnknownCharacterInTextMode)
+{
+    PrepareTextPass("E#", 12);
+    const double dash = 65.7492 / 12;
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_EQ(Pieces(), (PieceList{{800, dash / 3}, {0, dash}, {0, kEndRest}}));
+    EXPECT_EQ(machine().KeyChecks(), 5);
+    EXPECT_EQ(RowStart(2, 2), "\xAF ");
+    EXPECT_EQ(CursorRow(), 3);
+    EXPECT_NE(LogBytes().find("\r\n\r\nE\r\n\r\nClosed at "), Text::npos);
+}
+
+TEST_F(SendPassTest, OnlyTheEndRestHoldsAFastPassAfterItsLastCheck)
+{
+    PrepareTextPass("E#", 60);
+    std::vector<int> checksWhenHeld;
+    machine().OnSleep([&](Layer&, Waiting) { checksWhenHeld.push_back(machine().KeyChecks()); });
+    RunScreen(SendPass);
+    ASSERT_FALSE(checksWhenHeld.empty());
+    EXPECT_EQ(checksWhenHeld.front(), 5);
+    EXPECT_EQ(machine().Tones().back().ticks, kEndRest);
+}
+
+TEST_F(SendPassTest, EscBehindTwoOtherKeysEndsThePassAtTheThirdCheck)
+{
+    PrepareTextPass("EEEE", 60);
+    machine().KeyBeforeKeyCheck(2, "a");
+    machine().KeyBeforeKeyCheck(2, Text("\0\x01", 2));
+    machine().KeyBeforeKeyCheck(2, kEsc);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_EQ(machine().KeyChecks(), 4);
+    EXPECT_EQ(Pieces().size(), 2u);
+    EXPECT_EQ(RowStart(2, 2), "\xAF ");
+    EXPECT_EQ(CursorRow(), 4);
+    EXPECT_NE(LogBytes().find("\r\n\r\nE\r\n\r\n**  Megszakitva  **\r\n\r\n"), Text::npos);
+    EXPECT_EQ(LogBytes().find("Closed at"), Text::npos);
+}
+
+TEST_F(SendPassTest, EscBeforeTheLogLogsNothingAndEmptiesEveryKey)
+{
+    PrepareTextPass("EEEE", 60);
+    state().passKeys[TrainerState::kPassKeyCapacity] = "X";
+    machine().KeyBeforeKeyCheck(1, kEsc);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "dodadorur.log"));
+    EXPECT_TRUE(Pieces().empty());
+    EXPECT_EQ(machine().KeyChecks(), 1);
+    EXPECT_EQ(CursorRow(), 3);
+    EXPECT_EQ(state().passKeys[1], "");
+    EXPECT_EQ(state().passKeys[TrainerState::kPassKeyCapacity], "");
+}
+
+TEST_F(SendPassTest, OtherKeysAtTheFirstCheckAreDiscarded)
+{
+    PrepareTextPass("E", 60);
+    machine().KeyBeforeKeyCheck(1, "q");
+    RunScreen(SendPass);
+    EXPECT_EQ(Pieces().size(), 3u);
+    EXPECT_NE(LogBytes().find("Closed at "), Text::npos);
+    EXPECT_EQ(layer().keys.Count(), 0);
+}
+
+TEST_F(SendPassTest, EmptyTextInTextModeLogsHeaderAndFooterSilently)
+{
+    PrepareTextPass("", 12);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_TRUE(Pieces().empty());
+    EXPECT_EQ(machine().KeyChecks(), 1);
+    EXPECT_EQ(CursorRow(), 3);
+    EXPECT_NE(LogBytes().find("sec\r\n\r\n\r\n\r\nClosed at 14:03:22"), Text::npos);
+}
+
+TEST_F(SendPassTest, EmptyTextInBeaconModeLogsABlockEveryPeriodUntilEsc)
+{
+    PrepareBeaconPass("", 12, 5);
+    machine().KeyBeforeKeyCheck(3, kEsc);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_TRUE(Pieces().empty());
+    const Text log = LogBytes();
+    EXPECT_EQ(Count(log, "Opened at "), 2);
+    EXPECT_NE(log.find("Opened at 14:03:22"), Text::npos);
+    EXPECT_NE(log.find("Closed at 14:03:22"), Text::npos);
+    EXPECT_NE(log.find("Opened at 14:03:27"), Text::npos);
+    EXPECT_NE(log.find("Closed at 14:03:27"), Text::npos);
+    EXPECT_EQ(machine().NowMs(), 10000);
+    // the first line end, one per pass, one for the Esc
+    EXPECT_EQ(CursorRow(), 5);
+}
+
+TEST_F(SendPassTest, BeaconPassesRepeatAfterTheirWaitEachWithItsBlock)
+{
+    PrepareBeaconPass("E", 12, 3);
+    // four checks a pass: the third pass stops before its log
+    machine().KeyBeforeKeyCheck(9, kEsc);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    const std::vector<ToneRecord>& tones = machine().Tones();
+    ASSERT_EQ(tones.size(), 6u);
+    const double dash = 65.7492 / 12;
+    for (std::size_t pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(tones[3 * pass].ticks, dash / 3);
+        EXPECT_EQ(tones[3 * pass + 2].ticks, kEndRest);
+    }
+    // the wait begins once the end rest has let the pass go, and is 3 s
+    EXPECT_GE(tones[3].atMs - tones[2].atMs, 3000);
+    const Text log = LogBytes();
+    EXPECT_EQ(Count(log, "Opened at "), 2);
+    EXPECT_EQ(Count(log, "Closed at "), 2);
+    EXPECT_EQ(Count(log, "\r\n\r\nE\r\n\r\nClosed at "), 2);
+    // no line end before a repeat: each pass's echo row follows the last
+    EXPECT_EQ(RowStart(2, 2), "\xAF ");
+    EXPECT_EQ(RowStart(3, 1), " ");
+    EXPECT_EQ(RowStart(4, 2), "\xAF ");
+    EXPECT_EQ(RowStart(5, 1), " ");
+    EXPECT_EQ(CursorRow(), 7);
+}
+
+TEST_F(SendPassTest, APassAfterAnAbortSendsAsAFreshOne)
+{
+    PrepareTextPass("AB", 60);
+    RunScreen(SendPass);
+    const PieceList fresh = Pieces();
+    const std::size_t freshCount = fresh.size();
+    machine().KeyBeforeKeyCheck(machine().KeyChecks() + 2, kEsc);
+    RunScreen(SendPass);
+    const std::size_t abortedCount = Pieces().size() - freshCount;
+    RunScreen(SendPass);
+    const PieceList all = Pieces();
+    EXPECT_EQ(PieceList(all.begin() + static_cast<long>(freshCount + abortedCount), all.end()), fresh);
+    EXPECT_EQ(state().passKeys[1], "A");
+}
+
+}  // namespace
