@@ -4,15 +4,11 @@
 
 namespace {
 
-// A run of blanks printed as one item would be moved to a new row when it does
-// not fit in the rest of the row; one blank at a time starts right at the
+// A run longer than a row is not moved to a new row: it starts right at the
 // cursor and runs on over the rows below.
 void PrintBlanksFromCursor(int count)
 {
-    const Text blank = " ";
-    for (int printed = 0; printed < count; ++printed) {
-        PrintText(blank);
-    }
+    PrintText(MakeSpaces(count), LineEnd::Yes);
 }
 
 }  // namespace
@@ -37,7 +33,6 @@ void PromptPlace::ShowAnswer(const Text& answer) const
 {
     MoveCursor(answerRow_, answerColumn_);
     PrintBlanksFromCursor(kPromptBlanks);
-    PrintText("", LineEnd::Yes);
     MoveCursor(answerRow_, answerColumn_);
     SetTextColor(kLightCyan);
     PrintText(answer, LineEnd::Yes);
@@ -48,6 +43,5 @@ void PromptPlace::BlankForAskingAgain(int blankCount) const
 {
     MoveCursor(startRow_, startColumn_);
     PrintBlanksFromCursor(blankCount);
-    PrintText("", LineEnd::Yes);
     MoveCursor(startRow_, startColumn_);
 }
