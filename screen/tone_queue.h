@@ -26,7 +26,8 @@ public:
 // The device gets whole blocks only, except when it is about to run dry
 // (at most one buffer left to play) and nothing was appended since the last
 // feed: then what is pending goes out padded with silence, and the next
-// piece starts a new run.
+// piece starts a new run. Waiting for one quiet feed keeps a pad from
+// cutting into sound that the logic is still appending piece by piece.
 //
 // Blocks waiting to be handed over are counted rounded up: a part-filled
 // block is one block waiting. Device buffers count from their hand-over
@@ -40,7 +41,10 @@ public:
     static constexpr double kTicksPerSecond = 18.2;
 
     // Appends a piece (frequency 0 is a rest; ticks up to 65,535) and returns
-    // how many milliseconds the caller is to be held. Thread-safe.
+    // how many milliseconds the caller is to be held: nothing for a piece
+    // under 265 ms, else 0.95 x the piece - 250 ms, plus 0.95 x the queue
+    // counted before it - 250 ms when that is positive, each product cut
+    // to whole milliseconds. Thread-safe.
     std::int64_t Append(double frequency, double ticks);
     // Called by the service loop about every 32 ms. Thread-safe.
     void Feed(AudioDevice& device);
