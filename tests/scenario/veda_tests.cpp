@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace fs = std::filesystem;
 constexpr int kRed = 4;
 constexpr int kLightGrey = 7;
 constexpr std::int64_t kWaitMs = 3000;
-constexpr std::int64_t kKeyNoticeMs = 9;   // the wait looks for keys this often
+// The wait looks at the keys and the clock this often, so it notices a key
+// press or its end at most this much later.
+constexpr std::int64_t kPollMs = 9;
 
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int width)
 {
@@ -81,7 +84,7 @@ protected:
     VedaRun()
     {
         session.machine().OnSleep([this](Layer& layer, Waiting why) {
-            if (why == Waiting::ForKey && !waitStart) {
+            if (why != Waiting::ForTime && !waitStart) {
                 waitStart = WaitStart{session.machine().NowMs(), layer.grid.CursorRow(),
                                       layer.grid.CursorColumn(), layer.keys.Count()};
             }
@@ -136,7 +139,8 @@ TEST_F(VedaRun, EndsThreeSecondsAfterTheWaitBeganWhenNoKeyComes)
 {
     ASSERT_EQ(Run(), 0);
     ASSERT_TRUE(waitStart);
-    EXPECT_EQ(WaitedMs(), kWaitMs);
+    EXPECT_GE(WaitedMs(), kWaitMs);
+    EXPECT_LT(WaitedMs(), kWaitMs + kPollMs);
     EXPECT_TRUE(session.machine().Tones().empty());
 }
 
@@ -145,6 +149,11 @@ struct KeyDuringWait {
     std::int64_t atMs;
     std::optional<Text> key;   // none: Shift, Ctrl or Alt alone
 };
+
+void PrintTo(const KeyDuringWait& press, std::ostream* out)
+{
+    *out << press.name << " at " << press.atMs << " ms";
+}
 
 class VedaKeyDuringWait : public VedaRun, public ::testing::WithParamInterface<KeyDuringWait> {};
 
@@ -160,10 +169,10 @@ TEST_P(VedaKeyDuringWait, EndsTheWaitAtOnce)
     ASSERT_TRUE(waitStart);
     const std::int64_t endMs = session.machine().NowMs();
     EXPECT_GE(endMs, press.atMs);
-    EXPECT_LE(endMs, press.atMs + kKeyNoticeMs);
+    EXPECT_LT(endMs, press.atMs + kPollMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, VedaKeyDuringWait,
+INSTANTIATE_TEST_SUITE_P(AnyKey, VedaKeyDuringWait,
                          ::testing::Values(KeyDuringWait{"Letter", 1000, Text("a")},
                                            KeyDuringWait{"Enter", 20, Text("\r")},
                                            KeyDuringWait{"ArrowKey", 2500, Text("\0H", 2)},
@@ -176,14 +185,15 @@ TEST_F(VedaRun, KeyPressedBeforeTheWaitDoesNotShortenIt)
     ASSERT_EQ(Run(), 0);
     ASSERT_TRUE(waitStart);
     ASSERT_EQ(waitStart->keysWaiting, 1) << "the key must be in the buffer before the wait";
-    EXPECT_EQ(WaitedMs(), kWaitMs);
+    EXPECT_GE(WaitedMs(), kWaitMs);
+    EXPECT_LT(WaitedMs(), kWaitMs + kPollMs);
 }
 
 TEST_F(VedaRun, CloseRequestDuringTheWaitEndsWithCodeZero)
 {
     session.machine().CloseAt(700);
     ASSERT_EQ(Run(), 0);
-    EXPECT_LE(session.machine().NowMs(), 700 + kKeyNoticeMs);
+    EXPECT_LT(session.machine().NowMs(), 700 + kPollMs);
 }
 
 TEST_F(VedaRun, LeavesTheDefaultIconWhenTheFileIsMissing)
