@@ -1,4 +1,5 @@
 // Reading keys: at once, a counted number, any new press, or a typed line.
+#include <algorithm>
 #include <cmath>
 
 #include "layer.h"
@@ -75,10 +76,16 @@ void WaitForKey(std::optional<double> seconds)
     const std::int64_t deadline = layer.backend.NowMs() + (timed ? std::llround(*seconds * 1000.0) : 0);
     const std::uint64_t pressesBefore = layer.keys.Presses();
     while (layer.keys.Presses() == pressesBefore) {
-        if (timed && layer.backend.NowMs() >= deadline) {
+        if (!timed) {
+            layer.backend.SleepMs(kPollMs, Waiting::ForKey);
+            continue;
+        }
+        const std::int64_t left = deadline - layer.backend.NowMs();
+        if (left <= 0) {
             return;
         }
-        layer.backend.SleepMs(kPollMs, timed ? Waiting::ForKeyOrTime : Waiting::ForKey);
+        // The last look comes at the deadline itself.
+        layer.backend.SleepMs(static_cast<int>(std::min<std::int64_t>(kPollMs, left)), Waiting::ForKeyOrTime);
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(HeadlessTest, WaitForKeyIsNotEndedByAKeyAlreadyWaiting)
         DelaySeconds(0.1);
         WaitForKey(3);
     });
-    EXPECT_GE(Now(), 3100);
+    EXPECT_EQ(Now(), 3100);
     EXPECT_EQ(session_.layer().keys.Count(), 1);
 }
 
