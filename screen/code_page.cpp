@@ -1,6 +1,7 @@
 #include "code_page.h"
 
 #include <iconv.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,8 @@ public:
 
     bool Usable() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-    // skipLength tells how many input bytes one unconvertible character takes.
+    // skipLength tells how many input bytes, from the one iconv refused,
+    // make one character that cannot be converted.
     template <class SkipLength>
     std::string Convert(std::string_view input, std::string_view replacement, SkipLength skipLength)
     {
@@ -46,7 +48,7 @@ public:
                 continue;
             }
             output.append(replacement);
-            const std::size_t skip = std::min(inLeft, skipLength(static_cast<unsigned char>(*in)));
+            const std::size_t skip = skipLength(std::string_view(in, inLeft));
             in += skip;
             inLeft -= skip;
             iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -58,26 +60,49 @@ private:
     iconv_t handle_;
 };
 
-std::size_t OneByte(unsigned char)
+std::size_t OneByte(std::string_view)
 {
     return 1;
 }
 
-// A broken or unconvertible UTF-8 sequence is skipped as a whole when its
-// lead byte is sound, else one byte at a time.
-std::size_t Utf8SequenceLength(unsigned char lead)
+// A broken UTF-8 sequence is skipped up to the next byte that may begin a
+// character, so the characters after it survive.
+std::size_t BrokenUtf8Length(std::string_view rest)
 {
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
+    constexpr std::size_t kLongestSequence = 4;
+    std::size_t length = 1;
+    while (length < std::min(rest.size(), kLongestSequence)
+           && (static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80) {
+        ++length;
     }
-    if (lead >= 0xE0) {
-        return lead <= 0xEF ? 3 : 1;
-    }
-    if (lead >= 0xC2) {
-        return 2;
-    }
-    return 1;
+    return length;
 }
+
+// glibc finds the plain forms of characters in the locale's
+// transliteration tables, which the plain C locale lacks; C.UTF-8 has them.
+// The locale is switched for this thread only.
+class TransliterationLocale {
+public:
+    TransliterationLocale() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr)))
+    {
+        if (locale_ != static_cast<locale_t>(nullptr)) {
+            previous_ = uselocale(locale_);
+        }
+    }
+    ~TransliterationLocale()
+    {
+        if (locale_ != static_cast<locale_t>(nullptr)) {
+            uselocale(previous_);
+            freelocale(locale_);
+        }
+    }
+    TransliterationLocale(const TransliterationLocale&) = delete;
+    TransliterationLocale& operator=(const TransliterationLocale&) = delete;
+
+private:
+    locale_t locale_;
+    locale_t previous_ = LC_GLOBAL_LOCALE;
+};
 
 // The symbols the screen shows for the control bytes, which iconv maps to
 // control characters instead.
@@ -120,8 +145,9 @@ std::string Cp1250ToUtf8(std::string_view bytes)
 
 std::string Utf8ToCp1250(std::string_view utf8)
 {
+    const TransliterationLocale locale;
     Converter converter("CP1250//TRANSLIT", "UTF-8");
-    return converter.Convert(utf8, std::string_view(&kReplacement, 1), Utf8SequenceLength);
+    return converter.Convert(utf8, std::string_view(&kReplacement, 1), BrokenUtf8Length);
 }
 
 char32_t Cp437ToUnicode(std::uint8_t byte)
