@@ -53,8 +53,8 @@ bool IsModeKey(const Text& key)
     return TextEquals(key, "T") || TextEquals(key, "B") || TextEquals(key, "O") || TextEquals(key, "E");
 }
 
-// The prompt is written again further left, so that the answer starts at
-// column 61 whatever its length.
+// The prompt is written again at the answer's own column, so that
+// "TEXT MODE" and "BEACON MODE" both end at column 69.
 void ShowModeAnswer(int promptColumn, const Text& answer)
 {
     BlankPromptRows();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 #include <string>
@@ -221,6 +222,18 @@ TEST_F(JourneyTest, RestartsFromTheSelectionAndThePostSendMenuBringBackTheDefaul
     const std::vector<ToneRecord>& tones = machine().Tones();
     EXPECT_EQ(tones.back().ticks, 2);
     EXPECT_EQ(machine().NowMs() - tones.back().atMs, 2000);
+}
+
+TEST_F(JourneyTest, EscEndingTheWaitAfterTheSelectionCancelsThePassBeforeItsLog)
+{
+    machine().SetClipboard("PARIS");
+    Press({"T", "V", kEnter, "2", "0", "T", kEsc, "K"});
+
+    EXPECT_EQ(Run(RunTrainer), 0);
+
+    EXPECT_FALSE(std::filesystem::exists(folder() / "dodadorur.log"));
+    EXPECT_EQ(MenuScreens().size(), 1u);
+    EXPECT_EQ(TonesAt(800), 3 + 6);
 }
 
 TEST_F(JourneyTest, ExitStraightFromTheMainMenu)

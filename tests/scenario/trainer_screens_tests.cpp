@@ -425,6 +425,26 @@ TEST_F(TextSourceTest, BlanksTypedAsTheBeaconTextAreEnough)
     EXPECT_TRUE(machine().Commands().empty());
 }
 
+TEST_F(TextSourceTest, TypedTextsAreSingleLinesOfTheLineEditor)
+{
+    Type("\r" + Text(300, 'x') + "\r\"A,B\r");
+
+    EXPECT_EQ(RunDialog(), TrainerScreen::SpeedDialog);
+
+    EXPECT_EQ(state().sendText, Text(255, 'x'));
+    EXPECT_EQ(state().beaconText, "A,B");
+}
+
+TEST_F(TextSourceTest, ACommaIsRefusedAndALoneQuoteIsEmpty)
+{
+    Type("\rA,B\r\"\r");
+
+    EXPECT_EQ(RunDialog(), TrainerScreen::SpeedDialog);
+
+    EXPECT_EQ(state().sendText, "AB");
+    EXPECT_EQ(state().beaconText, "");
+}
+
 // ---- the beacon period -----------------------------------------------------
 
 struct PeriodCase {
