@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "screen.h"
 
@@ -177,6 +178,9 @@ Text FormatNumber(float value)
     if (value == 0) {
         return " 0";
     }
+    if (!std::isfinite(value)) {
+        return sign + (std::isnan(value) ? "NAN" : "INF");
+    }
     const DecimalDigits d = SignificantDigits(std::fabs(value));
     if (d.exponent < kPlainExponentLow || d.exponent > kPlainExponentHigh) {
         return sign + ExponentForm(d);
@@ -210,6 +214,14 @@ double ParseNumber(const Text& text)
 
 long long RoundToInteger(double value)
 {
+    // Beyond the range of the result the nearest end of it stands in.
+    constexpr double kLimit = 9.2e18;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (std::fabs(value) >= kLimit) {
+        return value < 0 ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    }
     // The default rounding mode takes a half to the even neighbour.
     return std::llrint(value);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "screen.h"
@@ -84,6 +85,7 @@ TEST(NumberTextTest, FormatNumberOfASinglePrecisionValue)
         {0.0001f, " 1E-04"},
         {-0.00012345f, "-1.2345E-04"},
         {65.7492f / 12.0f, " 5.4791"},
+        {HUGE_VALF, " INF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
@@ -109,6 +111,8 @@ TEST(NumberTextTest, RoundToIntegerTakesHalvesToTheEvenNeighbour)
     EXPECT_EQ(RoundToInteger(2.4999), 2);
     EXPECT_EQ(RoundToInteger(2.5001), 3);
     EXPECT_EQ(RoundToInteger(9e9), 9000000000LL);
+    EXPECT_EQ(RoundToInteger(1e300), std::numeric_limits<long long>::max());
+    EXPECT_EQ(RoundToInteger(-HUGE_VAL), std::numeric_limits<long long>::min());
 }
 
 TEST(TextOpsTest, TextHelpers)
