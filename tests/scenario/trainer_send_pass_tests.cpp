@@ -145,6 +145,37 @@ TEST_F(SendPassTest, BeaconPassesRepeatAfterTheirWaitEachWithItsBlock)
     EXPECT_EQ(CursorRow(), 7);
 }
 
+TEST_F(SendPassTest, EscDuringTheEndRestWaitsForThePostSendMenu)
+{
+    PrepareTextPass("E", 60);
+    machine().KeyAt(100, kEsc);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_GT(machine().NowMs(), 100);
+    EXPECT_NE(LogBytes().find("Closed at "), Text::npos);
+    EXPECT_EQ(layer().keys.Count(), 1);
+}
+
+TEST_F(SendPassTest, EscDuringTheBeaconWaitEndsTheNextPassBeforeItsLog)
+{
+    PrepareBeaconPass("E", 60, 5);
+    // the first sleep with the first pass's log closed is the beacon wait
+    std::int64_t waitStart = -1;
+    machine().OnSleep([&](Layer&, Waiting) {
+        if (waitStart < 0 && machine().Tones().size() == 3 && !layer().files.IsOpen(1)) {
+            waitStart = machine().NowMs();
+        }
+    });
+    machine().KeyAt(3000, kEsc);
+    EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
+    EXPECT_GE(waitStart, 0);
+    // the wait ran its full length before the check took the Esc
+    EXPECT_GE(machine().NowMs() - waitStart, 5000);
+    EXPECT_EQ(machine().KeyChecks(), 5);
+    EXPECT_EQ(Count(LogBytes(), "Opened at "), 1);
+    EXPECT_EQ(Count(LogBytes(), "Closed at "), 1);
+    EXPECT_EQ(Count(LogBytes(), "Megszakitva"), 0);
+}
+
 TEST_F(SendPassTest, APassAfterAnAbortSendsAsAFreshOne)
 {
     PrepareTextPass("AB", 60);

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "start_up.h"
 #include "trainer_fixture.h"
 
 namespace {
