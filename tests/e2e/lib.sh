@@ -168,8 +168,8 @@ EOF
 
 e2e_now() { date +%s.%N; }
 
-# Seconds since a time from e2e_now, to the millisecond.
-e2e_since() { awk -v a="$1" -v b="$(e2e_now)" 'BEGIN { printf "%.3f", b - a }'; }
+# Seconds from one time of e2e_now to another, to the millisecond.
+e2e_seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 
 # Starts a program of the copied bin folder (or any path) in the background
 # from the test's temp folder, its output in <name>.out/.err there. Sets
@@ -187,7 +187,8 @@ e2e_start() {
 }
 
 # Waits for a started program to end, at most <seconds>, and sets E2E_EXIT
-# to its exit code, or to "timeout" after stopping it. Call it directly, not
+# to its exit code, or to "timeout" after stopping it, and E2E_ENDED to the
+# time it was seen ended. Call it directly, not
 # in $(...): only this shell can collect its child's exit code.
 e2e_wait_exit() {
   local pid=$1 seconds=$2
@@ -198,27 +199,45 @@ e2e_wait_exit() {
       e2e_stop "$pid"
       wait "$pid" 2>/dev/null || true
       E2E_EXIT=timeout
+      E2E_ENDED=$(e2e_now)
       return 0
     fi
     sleep 0.01
   done
+  E2E_ENDED=$(e2e_now)
   E2E_EXIT=0
   wait "$pid" || E2E_EXIT=$?
 }
 
 # ---- windows -------------------------------------------------------------------
 
+# Looks every 50 ms, at most <seconds>, for a visible window that xdotool
+# search finds with the given options; prints the first found.
+e2e_find_window() {
+  local seconds=$1
+  shift
+  local found
+  for _ in $(seq $((seconds * 20))); do
+    found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
 # The visible top-level window of a process; fails after <seconds> (10).
 e2e_window_of_pid() {
   local pid=$1 seconds=${2:-10}
-  timeout "$seconds" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1 ||
-    e2e_fail "no visible window of process $pid within $seconds s"
+  e2e_find_window "$seconds" --pid "$pid" || e2e_fail "no visible window of process $pid within $seconds s"
 }
 
 # The visible window whose title matches the regular expression.
 e2e_window_by_title() {
   local pattern=$1 seconds=${2:-10}
-  timeout "$seconds" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n1 ||
+  e2e_find_window "$seconds" --name "$pattern" ||
     e2e_fail "no visible window titled like [$pattern] within $seconds s"
 }
 
@@ -300,15 +319,44 @@ e2e_get_clipboard() {
   xclip -selection clipboard -target UTF8_STRING -o 2>/dev/null
 }
 
-# The client area as a PNG file.
+# The client area as it is on the screen now, in X's window dump format
+# (name the file .xwd; ImageMagick reads it). Quick: compare it later.
 e2e_screenshot() {
-  local id=$1 png=$2
-  xwd -silent -id "$id" | convert xwd:- -alpha off "png:$png"
+  local id=$1 file=$2
+  xwd -silent -id "$id" -out "$file"
 }
 
-# The number of pixels in which two pictures differ; pictures of different
-# size differ everywhere.
+# The window's icon as the window manager reads it: "width,height,pixels..."
+# with each pixel as a 32-bit ARGB number.
+e2e_window_icon() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
+    sed -n 's/^_NET_WM_ICON=//p' | tr -d ' '
+}
+
+# A picture file in the same form, to compare with e2e_window_icon.
+e2e_picture_as_icon() {
+  local size
+  size=$(identify -format '%w,%h' "$1")
+  convert "$1" -depth 8 rgba:- | od -An -tu1 -v |
+    awk -v size="$size" '
+      { for (i = 1; i <= NF; i++) byte[n++] = $i }
+      END {
+        out = size
+        for (i = 0; i < n; i += 4)
+          out = out sprintf(",%.0f", byte[i + 3] * 16777216 + byte[i] * 65536 + byte[i + 1] * 256 + byte[i + 2])
+        print out
+      }'
+}
+
+# The number of pixels in which two pictures of the same size differ, or
+# the two sizes when they differ.
 e2e_pixels_differing() {
-  local first=$1 second=$2
+  local first=$1 second=$2 firstSize secondSize
+  firstSize=$(identify -format '%wx%h' "$first")
+  secondSize=$(identify -format '%wx%h' "$second")
+  if [ "$firstSize" != "$secondSize" ]; then
+    echo "sizes $firstSize and $secondSize"
+    return 0
+  fi
   compare -metric AE "$first" "$second" "$E2E_DIR/difference.png" 2>&1 >/dev/null | awk '{ print $1 }'
 }

@@ -4,15 +4,20 @@
 VEDA_TITLE=' VEDAÜZENET!'
 VEDA_SIZE='352 80'
 VEDA_PLACE='500 500'
-VEDA_SECONDS=3
+
+# The icon the build puts beside the programs; the tests may remove the
+# copy, never this one.
+VEDA_ICON_FILE=$E2E_SOURCE_BIN/qx7rvicon.bmp
 
 # Starts veda from the copied bin folder and waits until its window has taken
-# its place and size; sets VEDA_WINDOW (and E2E_PID, E2E_STARTED).
+# its place and size, which it takes just before its wait begins; sets
+# VEDA_WINDOW, VEDA_SHAPED (the time it took them), E2E_PID and E2E_STARTED.
 veda_start() {
   e2e_start veda "$@"
   VEDA_WINDOW=$(e2e_window_of_pid "$E2E_PID")
   e2e_wait_window_shape "$VEDA_WINDOW" "$VEDA_SIZE" "$VEDA_PLACE" ||
     e2e_fail "the notice window did not reach its place and size"
+  VEDA_SHAPED=$(e2e_now)
 }
 
 # The frame the drawing code makes of the notice's screen, as veda_frame
@@ -23,39 +28,38 @@ veda_expected_frame() {
   echo "$picture"
 }
 
-# Screenshots of the client area until one equals the expected frame (the
-# first frames may come before the message is drawn); prints the number of
-# differing pixels of the last one.
-veda_screen_difference() {
-  local expected shot difference
-  expected=$(veda_expected_frame)
-  shot=$E2E_DIR/screenshot.png
-  for _ in $(seq 20); do
-    e2e_screenshot "$VEDA_WINDOW" "$shot"
-    difference=$(e2e_pixels_differing "$expected" "$shot")
-    [ "$difference" == 0 ] && break
-    sleep 0.05
-  done
-  echo "$difference"
-}
-
-# Everything the notice shows, checked from outside.
+# Everything the notice shows, checked from outside. The notice is up for
+# 3 s only, so all is read first and compared afterwards; the screen is
+# taken twice (the later one counts) in case the first frame came late.
+# Sets VEDA_ICON to the window's icon.
 veda_check_window() {
-  e2e_check_eq "title" "$VEDA_TITLE" "$(e2e_window_title "$VEDA_WINDOW")"
-  e2e_check_eq "outer top-left corner" "$VEDA_PLACE" "$(e2e_outer_place "$VEDA_WINDOW")"
-  e2e_check_eq "client size" "$VEDA_SIZE" "$(e2e_client_size "$VEDA_WINDOW")"
-  e2e_check_eq "pixels differing from the drawn frame" 0 "$(veda_screen_difference)"
+  local title place size first=$E2E_DIR/screen1.xwd last=$E2E_DIR/screen2.xwd
+  sleep 0.3
+  title=$(e2e_window_title "$VEDA_WINDOW")
+  place=$(e2e_outer_place "$VEDA_WINDOW")
+  size=$(e2e_client_size "$VEDA_WINDOW")
+  VEDA_ICON=$(e2e_window_icon "$VEDA_WINDOW")
+  e2e_screenshot "$VEDA_WINDOW" "$first"
+  sleep 0.3
+  e2e_screenshot "$VEDA_WINDOW" "$last" 2>/dev/null || last=$first
+
+  e2e_check_eq "title" "$VEDA_TITLE" "$title"
+  e2e_check_eq "outer top-left corner" "$VEDA_PLACE" "$place"
+  e2e_check_eq "client size" "$VEDA_SIZE" "$size"
+  e2e_check_eq "pixels differing from the drawn frame" 0 "$(e2e_pixels_differing "$(veda_expected_frame)" "$last")"
 }
 
-veda_has_icon() {
-  xprop -id "$VEDA_WINDOW" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL) = '
+veda_shows_the_icon_file() {
+  [ "$VEDA_ICON" == "$(e2e_picture_as_icon "$VEDA_ICON_FILE")" ]
 }
 
-veda_has_no_icon() { ! veda_has_icon; }
+veda_shows_another_icon() { ! veda_shows_the_icon_file; }
 
-# Waits for the notice to end by itself and checks the time it was up.
+# Waits for the notice to end by itself and checks the time it was up: its
+# wait of 3 s begins just before the window is seen in shape.
 veda_check_times_out() {
   e2e_wait_exit "$E2E_PID" 10
   e2e_check_eq "exit code" 0 "$E2E_EXIT"
-  e2e_check_between "seconds up" "$(e2e_since "$E2E_STARTED")" 2.9 4.5
+  e2e_check_between "seconds from the start to the end" "$(e2e_seconds "$E2E_STARTED" "$E2E_ENDED")" 2.95 10
+  e2e_check_between "seconds from the set-up to the end" "$(e2e_seconds "$VEDA_SHAPED" "$E2E_ENDED")" 2.6 4.5
 }
