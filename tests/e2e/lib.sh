@@ -17,6 +17,7 @@ if [ $# -lt 1 ] || [ ! -d "$1" ]; then
   exit 2
 fi
 
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_SOURCE_BIN=$(cd "$1" && pwd)
 E2E_TEST_BIN=$(cd "$E2E_SOURCE_BIN/.." && pwd)/test-bin
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/e2e_$(basename "$0" .sh)_XXXXXX")
@@ -60,6 +61,18 @@ e2e_check_eq() {
     e2e_log "ok: $what = $actual"
   else
     e2e_log "FAILED: $what: expected [$expected], got [$actual]"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+}
+
+# Two files hold the same bytes; when not, both are shown byte by byte.
+e2e_check_same_bytes() {
+  local what=$1 expected=$2 actual=$3
+  if cmp -s "$expected" "$actual"; then
+    e2e_log "ok: $what"
+  else
+    e2e_log "FAILED: $what: bytes differ (< expected, > actual)"
+    diff <(od -An -c -w16 -v "$expected") <(od -An -c -w16 -v "$actual") >&2 || true
     E2E_FAILURES=$((E2E_FAILURES + 1))
   fi
 }
