@@ -181,6 +181,12 @@ EOF
 
 e2e_now() { date +%s.%N; }
 
+# A moment <seconds> from now, for e2e_before.
+e2e_deadline() { awk -v s="$1" -v n="$(e2e_now)" 'BEGIN { printf "%.3f", n + s }'; }
+
+# True while the moment from e2e_deadline lies ahead.
+e2e_before() { awk -v d="$1" -v n="$(e2e_now)" 'BEGIN { exit !(n < d) }'; }
+
 # Seconds from one time of e2e_now to another, to the millisecond.
 e2e_seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 
@@ -204,11 +210,10 @@ e2e_start() {
 # time it was seen ended. Call it directly, not
 # in $(...): only this shell can collect its child's exit code.
 e2e_wait_exit() {
-  local pid=$1 seconds=$2
-  local deadline
-  deadline=$(awk -v s="$seconds" -v n="$(e2e_now)" 'BEGIN { printf "%.3f", n + s }')
+  local pid=$1 deadline
+  deadline=$(e2e_deadline "$2")
   while [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null || echo gone)" != Z ] && [ -d "/proc/$pid" ]; do
-    if ! e2e_between "$(e2e_now)" 0 "$deadline"; then
+    if ! e2e_before "$deadline"; then
       e2e_stop "$pid"
       wait "$pid" 2>/dev/null || true
       E2E_EXIT=timeout
@@ -227,10 +232,10 @@ e2e_wait_exit() {
 # Looks every 50 ms, at most <seconds>, for a visible window that xdotool
 # search finds with the given options; prints the first found.
 e2e_find_window() {
-  local seconds=$1
+  local deadline found
+  deadline=$(e2e_deadline "$1")
   shift
-  local found
-  for _ in $(seq $((seconds * 20))); do
+  while e2e_before "$deadline"; do
     found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
     if [ -n "$found" ]; then
       echo "$found"
@@ -283,9 +288,9 @@ e2e_outer_place() {
 # Waits until a window shows the given client size and outer place, which
 # the program gives it only after its first steps; fails after <seconds>.
 e2e_wait_window_shape() {
-  local id=$1 size=$2 place=$3 seconds=${4:-10}
-  local tries=$((seconds * 20))
-  for _ in $(seq "$tries"); do
+  local id=$1 size=$2 place=$3 deadline
+  deadline=$(e2e_deadline "${4:-10}")
+  while e2e_before "$deadline"; do
     if [ "$(e2e_client_size "$id")" == "$size" ] && [ "$(e2e_outer_place "$id")" == "$place" ]; then
       return 0
     fi

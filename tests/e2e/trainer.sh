@@ -28,8 +28,9 @@ trainer_keys() { e2e_keys "$TRAINER_WINDOW" "$@"; }
 # Waits until the send log holds the text (grep's fixed string), at most
 # <seconds>.
 trainer_wait_for_log() {
-  local text=$1 seconds=$2
-  for _ in $(seq $((seconds * 20))); do
+  local text=$1 seconds=$2 deadline
+  deadline=$(e2e_deadline "$seconds")
+  while e2e_before "$deadline"; do
     grep -qaF -- "$text" "$TRAINER_LOG" 2>/dev/null && return 0
     sleep 0.05
   done

@@ -1,0 +1,39 @@
+# Both texts left empty, twice: each time a notice window opens beside the
+# trainer (the first may still be up when the second comes) and the trainer
+# asks again. With the font file beside it the trainer's cells are Cousine's.
+# Closing the trainer's window ends it with exit code 0; the notices end by
+# themselves.
+source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/trainer.sh"
+source "$(dirname "$0")/veda.sh"
+
+# The visible notice windows, one id a line.
+notice_windows() { xdotool search --onlyvisible --name 'VEDA' 2>/dev/null || true; }
+
+notice_count() { notice_windows | grep -c . || true; }
+
+e2e_start_display
+e2e_copy_bin
+e2e_capture_sound "$E2E_DIR/sound.wav"
+
+trainer_start "$TRAINER_COUSINE_SIZE"
+e2e_check_eq "client size with the font file" "$TRAINER_COUSINE_SIZE" "$(e2e_client_size "$TRAINER_WINDOW")"
+
+trainer_keys t Return Return Return
+VEDA_WINDOW=$(e2e_window_by_title 'VEDA')
+e2e_check "the notice reaches its place and size" \
+  e2e_wait_window_shape "$VEDA_WINDOW" "$VEDA_SIZE" "$VEDA_PLACE"
+e2e_check_eq "notice title" "$VEDA_TITLE" "$(e2e_window_title "$VEDA_WINDOW")"
+
+trainer_keys Return Return Return
+deadline=$(e2e_deadline 10)
+while [ "$(notice_count)" -lt 2 ] && e2e_before "$deadline"; do sleep 0.05; done
+e2e_check_eq "notices up after the second empty pair" 2 "$(notice_count)"
+
+e2e_close_window "$TRAINER_WINDOW"
+e2e_wait_exit "$TRAINER_PID" 10
+e2e_check_eq "trainer's exit code after the close" 0 "$E2E_EXIT"
+
+deadline=$(e2e_deadline 8)
+while [ "$(notice_count)" -gt 0 ] && e2e_before "$deadline"; do sleep 0.05; done
+e2e_check_eq "notices up 8 s later" 0 "$(notice_count)"
