@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -73,4 +74,16 @@ Image BuildFrame(const TextGrid& grid, const FontBank& fonts, int screenFont)
         DrawCursor(frame, grid, glyphs.cell);
     }
     return frame;
+}
+
+bool WriteFramePpm(const Image& frame, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << frame.width << ' ' << frame.height << "\n255\n";
+    for (const std::uint32_t pixel : frame.rgba) {
+        const char rgb[] = {static_cast<char>(pixel & 0xFF), static_cast<char>((pixel >> 8) & 0xFF),
+                            static_cast<char>((pixel >> 16) & 0xFF)};
+        out.write(rgb, sizeof rgb);
+    }
+    return static_cast<bool>(out);
 }

@@ -3,6 +3,8 @@
 // tests compare it with screenshots pixel for pixel.
 #pragma once
 
+#include <string>
+
 #include "font_bank.h"
 #include "image_bank.h"
 #include "text_grid.h"
@@ -16,3 +18,6 @@ Image BuildFrame(const TextGrid& grid, const FontBank& fonts, int screenFont);
 
 // The colour of a colour number in the frame's pixel format.
 std::uint32_t FramePixel(int colorNumber);
+
+// Writes the frame as a binary PPM picture, for comparison with screenshots.
+bool WriteFramePpm(const Image& frame, const std::string& path);

@@ -45,8 +45,9 @@ void DesktopBackend::RunWindow()
         EndProcess(kGraphicsModeMissing);
     }
     SDL_StartTextInput();
-    // A title, icon or grid set before the window existed applies before it shows.
-    tasks_.RunPending();
+    // A title or grid set before the window existed applies before it shows;
+    // the queued work (a message box, say) waits until it shows.
+    window_->SetTitle(CurrentTitle());
     ShowNewFrame();
     window_->Show();
     windowShown_ = true;
@@ -69,6 +70,8 @@ void DesktopBackend::RunWindow()
         if (now >= nextService) {
             Service();
             nextService = std::max(nextService + kServiceIntervalMs, now + 1);
+        } else if (frameStale_) {
+            ShowNewFrame();   // a new grid size or font shows at once
         }
     }
 }
@@ -187,9 +190,19 @@ std::tm DesktopBackend::LocalTime()
     return local;
 }
 
+std::string DesktopBackend::CurrentTitle()
+{
+    std::lock_guard lock(titleMutex_);
+    return title_;
+}
+
 void DesktopBackend::TitleChanged(const Text& title)
 {
-    tasks_.Post([this, utf8 = Cp1250ToUtf8(title)] { window_->SetTitle(utf8); });
+    {
+        std::lock_guard lock(titleMutex_);
+        title_ = Cp1250ToUtf8(title);
+    }
+    tasks_.Post([this] { window_->SetTitle(CurrentTitle()); });
 }
 
 void DesktopBackend::PlaceWindow(int x, int y)
@@ -212,6 +225,7 @@ void DesktopBackend::SetWindowIcon(int imageHandle)
 void DesktopBackend::GridResized()
 {
     frameStale_ = true;
+    WindowTasks::WakeWindowThread();
 }
 
 Text DesktopBackend::GetClipboardText()

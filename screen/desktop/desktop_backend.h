@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "backend.h"
 #include "child_processes.h"
@@ -49,6 +51,7 @@ private:
     static constexpr int kNoEnd = -1;
 
     void WaitForWindow() const;
+    std::string CurrentTitle();
     void HandleEvent(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleTextInput(const char* utf8);
@@ -61,6 +64,8 @@ private:
     std::unique_ptr<DesktopWindow> window_;       // the window's thread alone
     WindowTasks tasks_;
     ChildProcesses children_;
+    std::mutex titleMutex_;
+    std::string title_;                           // UTF-8
     std::atomic<bool> windowShown_{false};
     std::atomic<bool> frameStale_{true};
     std::atomic<int> endCode_{kNoEnd};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "font_bank.h"
@@ -123,6 +126,20 @@ TEST_F(FrameOfGrid, TrueTypeFontSetsTheCellSize)
         }
     }
     EXPECT_GT(ink, 10);
+}
+
+TEST(WriteFramePpm, WritesTheRgbOfEveryPixel)
+{
+    Image frame;
+    frame.width = 2;
+    frame.height = 1;
+    frame.rgba = {FramePixel(4), FramePixel(11)};
+    const std::string path = testing::TempDir() + "frame_test.ppm";
+    ASSERT_TRUE(WriteFramePpm(frame, path));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, std::string("P6\n2 1\n255\n\xAA\x00\x00\x55\xFF\xFF", 17));
+    std::remove(path.c_str());
 }
 
 }  // namespace

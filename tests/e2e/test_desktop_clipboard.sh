@@ -1,0 +1,21 @@
+# The clipboard through the desktop window: UTF-8 with any line ends comes in
+# as code page 1250 with CR LF, and the program's text goes out as UTF-8
+# with LF, served while the program runs.
+source "$(dirname "$0")/lib.sh" "$1"
+
+e2e_start_display
+read_file=$E2E_DIR/read.bin
+
+e2e_set_clipboard $'\xc5\x90r\xc3\xbcl\nline 2\r\nline 3\rend'
+e2e_start "$E2E_TEST_BIN/clipboard_driver" "$read_file"
+window=$(e2e_window_of_pid "$E2E_PID")
+for _ in $(seq 100); do [ -s "$read_file" ] && break; sleep 0.05; done
+
+e2e_check_eq "text read, as bytes" \
+  "d5 72 fc 6c 0d 0a 6c 69 6e 65 20 32 0d 0a 6c 69 6e 65 20 33 0d 0a 65 6e 64" \
+  "$(od -An -tx1 -v "$read_file" | xargs)"
+e2e_check_eq "text offered" $'\xc5\x90r\xc3\xbcl\xc5\x91\nline 2' "$(e2e_get_clipboard)"
+
+e2e_keys "$window" space
+e2e_wait_exit "$E2E_PID" 10
+e2e_check_eq "exit code" 0 "$E2E_EXIT"

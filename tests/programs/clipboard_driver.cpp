@@ -1,0 +1,33 @@
+// Reads the clipboard into a file, then offers a text of its own on the
+// clipboard until a key is pressed.
+//
+//   clipboard_driver <file for the text read>
+#include <fstream>
+#include <string>
+
+#include "program_start.h"
+#include "screen.h"
+
+namespace {
+
+std::string readFile;
+
+void Run()
+{
+    std::ofstream(readFile, std::ios::binary) << GetClipboardText();
+    SetClipboardText("\xD5r\xFCl\xF5\r\nline 2\r\n");
+    PrintText("clipboard set", LineEnd::Yes);
+    WaitForKey();
+    EndProgram();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        return 2;
+    }
+    readFile = argv[1];
+    return ProgramStart(argc, argv, ProgramOptions{}, Run);
+}

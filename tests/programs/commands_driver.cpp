@@ -1,0 +1,54 @@
+// Starts a command, runs one and waits for it, starts the text editor, and
+// closes the editor after the first key; ends after the second key. Notes
+// what it saw in <folder>/notes.
+//
+//   commands_driver <folder>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "program_start.h"
+#include "screen.h"
+
+namespace {
+
+std::filesystem::path folder;
+
+void Note(const std::string& line)
+{
+    std::ofstream(folder / "notes", std::ios::app) << line << '\n';
+}
+
+std::string Seen(const std::string& name)
+{
+    return name + (std::filesystem::exists(folder / name) ? " present" : " absent");
+}
+
+void Run()
+{
+    const std::string quoted = "'" + folder.string() + "/";
+    StartCommand("sleep 0.5; echo > " + quoted + "started'");
+    Note(Seen("started"));
+    RunCommandAndWait("sleep 0.5; echo > " + quoted + "waited'");
+    Note(Seen("waited"));
+    StartTextEditor();
+    Note("editor started");
+    PrintText("press a key to close the editor", LineEnd::Yes);
+    WaitForKey();
+    CloseTextEditor();
+    Note("editor closed");
+    PrintText("press a key to end", LineEnd::Yes);
+    WaitForKey();
+    EndProgram();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        return 2;
+    }
+    folder = argv[1];
+    return ProgramStart(argc, argv, ProgramOptions{}, Run);
+}

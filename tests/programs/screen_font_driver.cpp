@@ -1,0 +1,54 @@
+// Shows code page 437 in all colours on a 120 x 55 grid at (40, 30) in a
+// TrueType font, writes the frame the drawing code makes of it to a PPM
+// file, and ends after a key.
+//
+//   screen_font_driver <font file> <picture.ppm>
+#include <mutex>
+#include <string>
+
+#include "frame.h"
+#include "layer.h"
+#include "program_start.h"
+#include "screen.h"
+
+namespace {
+
+std::string fontFile;
+std::string pictureFile;
+
+void PrintCodePage()
+{
+    for (int byte = 32; byte < 256; ++byte) {
+        SetTextColor(byte % 16, (byte / 16) % 8);
+        PrintText(CharFromCode(byte), byte % 32 == 31 ? LineEnd::Yes : LineEnd::No);
+    }
+}
+
+void Run()
+{
+    SetTextGrid(120, 55);
+    PlaceWindow(40, 30);
+    SetScreenFont(LoadFont(fontFile, 16, "MONOSPACE"));
+    PrintCodePage();
+    SetTextColor(14, 1);
+    PrintText("Kopzenit \xBB echo", LineEnd::Yes);
+    {
+        Layer& layer = TheLayer();
+        const std::lock_guard lock(layer.gridMutex);
+        WriteFramePpm(BuildFrame(layer.grid, layer.fonts, layer.screenFont), pictureFile);
+    }
+    WaitForKey();
+    EndProgram();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        return 2;
+    }
+    fontFile = argv[1];
+    pictureFile = argv[2];
+    return ProgramStart(argc, argv, ProgramOptions{}, Run);
+}
