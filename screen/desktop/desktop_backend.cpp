@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kServiceIntervalMs = 32;
 constexpr auto kWindowLookInterval = std::chrono::milliseconds(100);
-constexpr int kGraphicsModeMissing = 1;
+// The window first has the default grid's size: 80 x 25 cells of 8 x 16.
+constexpr int kInitialWidth = 640;
+constexpr int kInitialHeight = 400;
 
 std::int64_t SteadyMs()
 {
@@ -40,18 +42,7 @@ void DesktopBackend::Attach(Layer& layer)
 
 void DesktopBackend::RunWindow()
 {
-    window_ = DesktopWindow::Create(640, 400);
-    if (!window_) {
-        EndProcess(kGraphicsModeMissing);
-    }
-    SDL_StartTextInput();
-    // A title or grid set before the window existed applies before it shows;
-    // the queued work (a message box, say) waits until it shows.
-    window_->SetTitle(CurrentTitle());
-    ShowNewFrame();
-    window_->Show();
-    windowShown_ = true;
-
+    OpenWindow();
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
         const std::int64_t wait = std::max<std::int64_t>(0, nextService - SteadyMs());
@@ -74,6 +65,21 @@ void DesktopBackend::RunWindow()
             ShowNewFrame();   // a new grid size or font shows at once
         }
     }
+}
+
+// A title or grid set before the window existed applies before it shows;
+// the queued work (a message box, say) waits until it shows.
+void DesktopBackend::OpenWindow()
+{
+    window_ = DesktopWindow::Create(kInitialWidth, kInitialHeight);
+    if (!window_) {
+        EndProcess(kNoGraphicsMode);
+    }
+    SDL_StartTextInput();
+    window_->SetTitle(CurrentTitle());
+    ShowNewFrame();
+    window_->Show();
+    windowShown_ = true;
 }
 
 void DesktopBackend::HandleEvent(const SDL_Event& event)

@@ -20,6 +20,9 @@ struct Layer;
 
 class DesktopBackend : public Backend {
 public:
+    // The exit code of a start without the window's graphics mode.
+    static constexpr int kNoGraphicsMode = 1;
+
     // device is null for a program without sound.
     explicit DesktopBackend(std::unique_ptr<AudioDevice> device);
     ~DesktopBackend() override;
@@ -50,6 +53,7 @@ public:
 private:
     static constexpr int kNoEnd = -1;
 
+    void OpenWindow();
     void WaitForWindow() const;
     std::string CurrentTitle();
     void HandleEvent(const SDL_Event& event);

@@ -1,7 +1,6 @@
 #include "program_start.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,8 +13,6 @@
 #include "screen.h"
 
 namespace {
-
-constexpr int kGraphicsModeMissing = 1;
 
 // The program's files (icon, font, send log) are looked for and written
 // beside it.
@@ -44,7 +41,7 @@ int ProgramStart(int argc, char** argv, const ProgramOptions& options, void (*lo
         }
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return kGraphicsModeMissing;
+        return DesktopBackend::kNoGraphicsMode;
     }
     // Both live until the process ends with _exit, on the window's thread.
     auto* backend = new DesktopBackend(std::move(device));
