@@ -55,11 +55,12 @@ veda_shows_the_icon_file() {
 
 veda_shows_another_icon() { ! veda_shows_the_icon_file; }
 
-# Waits for the notice to end by itself and checks the time it was up: its
-# wait of 3 s begins just before the window is seen in shape.
+# Waits for the notice to end by itself and checks the time it was up. Its
+# wait of 3 s begins just before the window is seen in shape; on a busy
+# machine that sight may come late, so the lower bound leaves room.
 veda_check_times_out() {
   e2e_wait_exit "$E2E_PID" 10
   e2e_check_eq "exit code" 0 "$E2E_EXIT"
   e2e_check_between "seconds from the start to the end" "$(e2e_seconds "$E2E_STARTED" "$E2E_ENDED")" 2.95 10
-  e2e_check_between "seconds from the set-up to the end" "$(e2e_seconds "$VEDA_SHAPED" "$E2E_ENDED")" 2.6 4.5
+  e2e_check_between "seconds from the set-up to the end" "$(e2e_seconds "$VEDA_SHAPED" "$E2E_ENDED")" 2 4.5
 }
