@@ -1,0 +1,51 @@
+# Real key presses through the window: characters as code page 1250 bytes
+# (Hungarian letters included), the control keys as their bytes, the other
+# keys as 0 and their PC scan code, Shift, Ctrl or Alt alone as nothing.
+source "$(dirname "$0")/lib.sh" "$1"
+
+e2e_start_display
+keys=$E2E_DIR/keys
+
+e2e_start "$E2E_TEST_BIN/keys_driver" "$keys"
+window=$(e2e_window_of_pid "$E2E_PID")
+numlockx off >/dev/null 2>&1 || true
+e2e_keys "$window" Return Escape BackSpace Tab ctrl+a ctrl+z Home Up Prior Left Right End Down Next \
+  Insert Delete F1 F10 F11 F12 shift ctrl alt a A 1 space odoubleacute udoubleacute aacute eacute \
+  udiaeresis asciitilde
+e2e_wait_exit "$E2E_PID" 10
+e2e_check_eq "exit code" 0 "$E2E_EXIT"
+
+expected=$(cat <<'KEYS'
+0d
+1b
+08
+09
+01
+1a
+00 47
+00 48
+00 49
+00 4b
+00 4d
+00 4f
+00 50
+00 51
+00 52
+00 53
+00 3b
+00 44
+00 85
+00 86
+61
+41
+31
+20
+f5
+fb
+e1
+e9
+fc
+7e
+KEYS
+)
+e2e_check_eq "keys delivered" "$expected" "$(cat "$keys")"
