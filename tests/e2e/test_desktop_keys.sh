@@ -8,7 +8,6 @@ keys=$E2E_DIR/keys
 
 e2e_start "$E2E_TEST_BIN/keys_driver" "$keys"
 window=$(e2e_window_of_pid "$E2E_PID")
-numlockx off >/dev/null 2>&1 || true
 e2e_keys "$window" Return Escape BackSpace Tab ctrl+a ctrl+z Home Up Prior Left Right End Down Next \
   Insert Delete F1 F10 F11 F12 shift ctrl alt a A 1 space odoubleacute udoubleacute aacute eacute \
   udiaeresis asciitilde
