@@ -10,6 +10,7 @@
 # close them, set the clipboard, take screenshots and capture sound into a
 # WAV file. Everything started here is stopped again when the test exits.
 
+# shellcheck disable=SC2034  # the variables set here serve the test scripts
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ ! -d "$1" ]; then
@@ -138,7 +139,8 @@ e2e_start_display() {
     sleep 0.05
   done
   [ -s "$displayFile" ] || e2e_fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -n1 "$displayFile")"
+  DISPLAY=":$(head -n1 "$displayFile")"
+  export DISPLAY
 
   openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
   E2E_WM_PID=$!

@@ -1,5 +1,6 @@
 # The trainer as the end-to-end tests drive it; sourced by the
 # test_trainer_*.sh scripts after lib.sh.
+# shellcheck disable=SC2034  # the values serve the test scripts
 
 TRAINER_TITLE='Kopzenit - Oktató - Beacon program v1.01/2015 by QX7RV'
 TRAINER_PLACE='40 30'

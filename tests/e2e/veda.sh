@@ -1,5 +1,6 @@
 # The notice program's window as the end-to-end tests expect it; sourced by
 # the test_veda_*.sh scripts after lib.sh.
+# shellcheck disable=SC2034  # the values serve the test scripts
 
 VEDA_TITLE=' VEDAÜZENET!'
 VEDA_SIZE='352 80'
