@@ -9,6 +9,15 @@
 # programs, find their windows, read their place, size and title, send keys,
 # close them, set the clipboard, take screenshots and capture sound into a
 # WAV file. Everything started here is stopped again when the test exits.
+#
+# How the windows are found and driven: by the program's process id (SDL
+# sets _NET_WM_PID) or by a title pattern, with xdotool search --onlyvisible
+# polled every 50 ms against a deadline. The outer corner is xwininfo's
+# absolute client corner less the frame sizes openbox reports in
+# _NET_FRAME_EXTENTS; the title is _NET_WM_NAME read as UTF-8. Keys are real
+# XTEST presses (xdotool key) after the window has been activated, as from a
+# keyboard; a close is wmctrl -c, which the window manager turns into the
+# window's close request. Screenshots are xwd dumps of the client window.
 
 # shellcheck disable=SC2034  # the variables set here serve the test scripts
 set -euo pipefail
