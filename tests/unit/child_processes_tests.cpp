@@ -103,11 +103,12 @@ TEST_F(ChildFolder, CloseTextEditorEndsOnlyTheEditorItStarted)
     const fs::path editorPid = folder_ / "editor.pid";
     const fs::path otherPid = folder_ / "other.pid";
     fs::create_directories(folder_ / "bin");
-    const fs::path editor = folder_ / "bin" / "xedit";
+    // Named as the first editor of the list, in the first folder of PATH.
+    const fs::path editor = folder_ / "bin" / kTextEditors.front();
     std::ofstream(editor) << "#!/bin/sh\necho $$ > '" << editorPid.string() << "'\nexec sleep 30\n";
     fs::permissions(editor, fs::perms::owner_all);
     const std::string savedPath = std::getenv("PATH");
-    setenv("PATH", (folder_ / "bin").c_str(), 1);
+    setenv("PATH", ((folder_ / "bin").string() + ":" + savedPath).c_str(), 1);
 
     ChildProcesses children;
     children.StartTextEditor();
@@ -118,6 +119,8 @@ TEST_F(ChildFolder, CloseTextEditorEndsOnlyTheEditorItStarted)
     ASSERT_GT(editorProcess, 0);
     ASSERT_GT(otherProcess, 0);
 
+    children.ReapFinished();
+    ASSERT_EQ(kill(editorProcess, 0), 0) << "the editor ended by itself";
     children.CloseTextEditor();
     EXPECT_TRUE(Reaped(children, editorProcess));
     EXPECT_EQ(kill(otherProcess, 0), 0);
