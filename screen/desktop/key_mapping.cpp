@@ -47,6 +47,7 @@ bool IsModifier(SDL_Keycode key)
     case SDLK_LSHIFT: case SDLK_RSHIFT:
     case SDLK_LCTRL: case SDLK_RCTRL:
     case SDLK_LALT: case SDLK_RALT:
+    case SDLK_MODE:   // AltGr on layouts that type with it
         return true;
     default:
         return false;

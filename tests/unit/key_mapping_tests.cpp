@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"RightCtrl", SDLK_RCTRL, KMOD_RCTRL, kModifier},
         KeyCase{"LeftAlt", SDLK_LALT, KMOD_LALT, kModifier},
         KeyCase{"RightAlt", SDLK_RALT, KMOD_RALT, kModifier},
+        KeyCase{"AltGr", SDLK_MODE, KMOD_MODE, kModifier},
         KeyCase{"CapsLockGivesNothing", SDLK_CAPSLOCK, KMOD_NONE, kNothing}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
