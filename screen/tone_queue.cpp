@@ -43,15 +43,14 @@ std::int64_t ToneQueue::Append(double frequency, double ticks)
 {
     std::lock_guard lock(mutex_);
     const std::int64_t hold = HoldMs(TicksToMs(ticks), BlocksToMs(CountedBlocksLocked()));
-    runTicks_ += ticks;
-    const std::int64_t runEnd = std::llround(runTicks_ * kSampleRate / kTicksPerSecond);
-    const std::int64_t frames = runEnd - runFrames_;
-    runFrames_ = runEnd;
+    totalTicks_ += ticks;
+    const std::int64_t end = std::llround(totalTicks_ * kSampleRate / kTicksPerSecond);
+    const std::int64_t frames = end - totalFrames_;
+    totalFrames_ = end;
     if (frames > 0) {
         pieces_.push_back({static_cast<float>(frequency), static_cast<std::uint32_t>(frames)});
         pendingFrames_ += frames;
     }
-    appendedSinceFeed_ = true;
     return hold;
 }
 
@@ -62,11 +61,9 @@ void ToneQueue::Feed(AudioDevice& device)
     while (pendingFrames_ >= kFramesPerBlock && HandOverBlock(device, playedBuffers)) {
     }
     const bool aboutToRunDry = buffersOut_ - playedBuffers <= 1;
-    if (pendingFrames_ > 0 && aboutToRunDry && !appendedSinceFeed_ &&
-        HandOverBlock(device, playedBuffers)) {
-        StartNewRun();
+    if (pendingFrames_ > 0 && aboutToRunDry) {
+        HandOverBlock(device, playedBuffers);
     }
-    appendedSinceFeed_ = false;
 }
 
 int ToneQueue::CountedBlocks() const
@@ -91,15 +88,13 @@ bool ToneQueue::HandOverBlock(AudioDevice& device, int& playedBuffers)
         --playedBuffers;
         --buffersOut_;
     }
-    FillBlock();
-    device.QueueBuffer(block_);
+    const std::int64_t frames = FillBlock();
+    device.QueueBuffer(std::span(block_).first(2 * frames));
     ++buffersOut_;
     return true;
 }
 
-// Takes up to one block of frames off the front of the queue; whatever the
-// pieces do not fill stays silent.
-void ToneQueue::FillBlock()
+std::int64_t ToneQueue::FillBlock()
 {
     std::int64_t filled = 0;
     while (filled < kFramesPerBlock && !pieces_.empty()) {
@@ -116,11 +111,5 @@ void ToneQueue::FillBlock()
             frontPieceDone_ = 0;
         }
     }
-    std::fill(block_.begin() + 2 * filled, block_.end(), std::int16_t{0});
-}
-
-void ToneQueue::StartNewRun()
-{
-    runTicks_ = 0.0;
-    runFrames_ = 0;
+    return filled;
 }

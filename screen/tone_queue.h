@@ -15,19 +15,19 @@ public:
     virtual ~AudioDevice() = default;
     virtual int ProcessedBuffers() = 0;       // played, not yet taken back
     virtual void TakeBackBuffer() = 0;        // takes back one played buffer
-    // One block of 4,096 stereo frames, 16-bit, interleaved left/right.
+    // Stereo frames, 16-bit, interleaved left/right: a whole block of 4,096,
+    // or fewer for the last sound there is when the device is running dry.
     virtual void QueueBuffer(std::span<const std::int16_t> samples) = 0;
 };
 
 // Pieces play back to back in call order. Their lengths in frames come from
-// the running total of ticks since the start of the current run of
-// contiguous sound, so no rounding error builds up however many there are.
+// the running total of ticks, so no rounding error builds up however many
+// there are.
 //
-// The device gets whole blocks only, except when it is about to run dry
-// (at most one buffer left to play) and nothing was appended since the last
-// feed: then what is pending goes out padded with silence, and the next
-// piece starts a new run. Waiting for one quiet feed keeps a pad from
-// cutting into sound that the logic is still appending piece by piece.
+// The device gets whole blocks, except when it is about to run dry (at
+// most one buffer left to play): then what is pending goes out as a shorter
+// buffer. Nothing is padded, so the sound that follows joins it without a
+// gap, however long the logic was held meanwhile.
 //
 // Blocks waiting to be handed over are counted rounded up: a part-filled
 // block is one block waiting. Device buffers count from their hand-over
@@ -61,19 +61,18 @@ private:
     };
 
     int CountedBlocksLocked() const;
-    // Hands one block over, first taking back a played buffer when all four
-    // are out; false when none is free yet.
+    // Hands one block (or what is pending, when less) over, first taking
+    // back a played buffer when all four are out; false when none is free.
     bool HandOverBlock(AudioDevice& device, int& playedBuffers);
-    void FillBlock();
-    void StartNewRun();
+    // Renders up to one block off the front of the queue; gives the frames.
+    std::int64_t FillBlock();
 
     mutable std::mutex mutex_;
     std::deque<Piece> pieces_;
     std::int64_t frontPieceDone_ = 0;    // frames of the front piece handed over
     std::int64_t pendingFrames_ = 0;
-    double runTicks_ = 0.0;
-    std::int64_t runFrames_ = 0;
+    double totalTicks_ = 0.0;
+    std::int64_t totalFrames_ = 0;
     int buffersOut_ = 0;                 // handed over, not yet taken back
-    bool appendedSinceFeed_ = false;
     std::array<std::int16_t, 2 * kFramesPerBlock> block_{};
 };

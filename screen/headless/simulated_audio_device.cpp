@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr double kBufferMs = 1000.0 * ToneQueue::kFramesPerBlock / ToneQueue::kSampleRate;
+double BufferMs(std::span<const std::int16_t> samples)
+{
+    return 1000.0 * static_cast<double>(samples.size() / 2) / ToneQueue::kSampleRate;
+}
 
 }  // namespace
 
@@ -24,9 +27,9 @@ void SimulatedAudioDevice::TakeBackBuffer()
 }
 
 // A starved device starts again with the buffer it is given.
-void SimulatedAudioDevice::QueueBuffer(std::span<const std::int16_t>)
+void SimulatedAudioDevice::QueueBuffer(std::span<const std::int16_t> samples)
 {
     const double start = std::max(static_cast<double>(clockMs_), lastEndMs_);
-    lastEndMs_ = start + kBufferMs;
+    lastEndMs_ = start + BufferMs(samples);
     endsMs_.push_back(lastEndMs_);
 }

@@ -24,7 +24,8 @@ public:
     }
     void QueueBuffer(std::span<const std::int16_t> samples) override
     {
-        EXPECT_EQ(samples.size(), static_cast<std::size_t>(2 * kBlock));
+        EXPECT_LE(samples.size(), static_cast<std::size_t>(2 * kBlock));
+        EXPECT_EQ(samples.size() % 2, 0U);
         EXPECT_LT(queued_, ToneQueue::kDeviceBuffers);
         samples_.insert(samples_.end(), samples.begin(), samples.end());
         ++queued_;
@@ -55,16 +56,13 @@ double TicksForMs(double ms)
     return ms * ToneQueue::kTicksPerSecond / 1000.0;
 }
 
-// Feeds and plays everything until the device gets nothing more; a part
-// block goes out at the second feed with nothing appended in between.
+// Feeds and plays everything until the device gets nothing more.
 void PlayOut(ToneQueue& queue, FakeDevice& device)
 {
     for (std::int64_t before = -1; before != device.Frames();) {
         before = device.Frames();
-        for (int feed = 0; feed < 2; ++feed) {
-            queue.Feed(device);
-            device.PlayAll();
-        }
+        queue.Feed(device);
+        device.PlayAll();
     }
 }
 
@@ -158,32 +156,33 @@ TEST(ToneQueueFeeding, HandsOverAtMostFourBuffersAndRefillsPlayedOnes)
     EXPECT_EQ(device.TakenBack(), 2);
 }
 
-TEST(ToneQueueFeeding, PadsAPartBlockOnlyWhenTheDeviceIsRunningDryAndNothingCame)
+TEST(ToneQueueFeeding, HandsOverAPartBlockOnlyWhenTheDeviceIsRunningDry)
 {
     ToneQueue queue;
     FakeDevice device;
     queue.Append(0, TicksForFrames(2 * kBlock + 100));
     queue.Feed(device);
-    EXPECT_EQ(device.Blocks(), 2);   // just appended: wait for more
-    queue.Feed(device);
-    EXPECT_EQ(device.Blocks(), 2);   // two buffers still to play
+    EXPECT_EQ(device.Frames(), 2 * kBlock);   // two buffers still to play
     device.Play(1);
     queue.Feed(device);
-    EXPECT_EQ(device.Blocks(), 3);   // one left to play: padded
+    EXPECT_EQ(device.Frames(), 2 * kBlock + 100);   // one left: the rest goes, unpadded
     EXPECT_EQ(queue.CountedBlocks(), 3);
 }
 
-TEST(ToneQueueFeeding, SoundAfterAPadStartsOnTheNextBlock)
+TEST(ToneQueueFeeding, SoundAfterAShortBufferFollowsWithoutAGap)
 {
     ToneQueue queue;
     FakeDevice device;
     queue.Append(0, 1.0 / 3.0);
     PlayOut(queue, device);
-    ASSERT_EQ(device.Frames(), kBlock);
+    const std::int64_t restFrames = std::llround(1.0 / 3.0 * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond);
+    ASSERT_EQ(device.Frames(), restFrames);
     queue.Append(441, 1.0);
     PlayOut(queue, device);
-    EXPECT_EQ(device.Left(kBlock), 0);
-    EXPECT_NE(device.Left(kBlock + 1), 0);
+    EXPECT_EQ(device.Left(restFrames), 0);   // the triangle starts at zero...
+    EXPECT_GT(device.Left(restFrames + 1), 0);   // ...on the very next frame
+    EXPECT_EQ(device.Frames(),
+              std::llround(4.0 / 3.0 * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond));
 }
 
 // ---- synthesis -------------------------------------------------------------
