@@ -7,10 +7,10 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::kEsc;
 
 constexpr int kYellow = 14;
 constexpr int kLightGrey = 7;
-const Text kEsc = "\x1b";
 
 Text FullRow(Text text)
 {

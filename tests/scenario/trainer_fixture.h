@@ -24,6 +24,19 @@
 
 namespace trainer_test {
 
+inline const Text kEnter = "\r";
+inline const Text kEsc = "\x1b";
+
+// How many times needle stands in haystack, overlaps included.
+inline int Count(const Text& haystack, const Text& needle)
+{
+    int count = 0;
+    for (std::size_t at = haystack.find(needle); at != Text::npos; at = haystack.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 // 17 May 2015, 14:03:22 local time: the clock of the log's worked example.
 inline std::tm ExampleLocalTime()
 {

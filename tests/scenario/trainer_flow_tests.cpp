@@ -9,18 +9,10 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::kEnter;
+using trainer_test::kEsc;
+using trainer_test::Count;
 
-const Text kEnter = "\r";
-const Text kEsc = "\x1b";
-
-int Count(const Text& haystack, const Text& needle)
-{
-    int count = 0;
-    for (std::size_t at = haystack.find(needle); at != Text::npos; at = haystack.find(needle, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 class FlowTest : public TrainerFixture {
 protected:

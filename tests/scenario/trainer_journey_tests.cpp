@@ -18,21 +18,13 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::kEnter;
+using trainer_test::kEsc;
+using trainer_test::Count;
 
 constexpr int kYellow = 14;
 constexpr int kMenuKeyColumn = 104;   // where the post-send menu waits
 
-const Text kEnter = "\r";
-const Text kEsc = "\x1b";
-
-int Count(const Text& haystack, const Text& needle)
-{
-    int count = 0;
-    for (std::size_t at = haystack.find(needle); at != Text::npos; at = haystack.find(needle, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 Text RowOf(const TextGrid& screen, int row)
 {

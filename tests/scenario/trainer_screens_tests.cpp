@@ -13,6 +13,8 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::kEnter;
+using trainer_test::kEsc;
 
 constexpr int kCyan = 3;
 constexpr int kMagenta = 5;
@@ -23,8 +25,6 @@ constexpr int kLightCyan = 11;
 constexpr int kLightRed = 12;
 constexpr int kYellow = 14;
 
-const Text kEnter = "\r";
-const Text kEsc = "\x1b";
 const Text kDownArrow("\0P", 2);
 
 struct Piece {

@@ -10,19 +10,11 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::kEsc;
+using trainer_test::Count;
 using PieceList = std::vector<std::pair<double, double>>;
 
-const Text kEsc = "\x1b";
 constexpr double kEndRest = 18;
-
-int Count(const Text& haystack, const Text& needle)
-{
-    int count = 0;
-    for (std::size_t at = haystack.find(needle); at != Text::npos; at = haystack.find(needle, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 class SendPassTest : public TrainerFixture {
 protected:
