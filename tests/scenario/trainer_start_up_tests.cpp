@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_bitmap.h"
 #include "trainer_fixture.h"
 
 namespace {
@@ -79,6 +80,15 @@ TEST_F(StartUpTest, AFontFileThatCannotBeLoadedIsReportedOnceThenTheBuiltInFontS
     EXPECT_EQ(machine().ErrorBoxes()[0].message, "Invalid handle");
     EXPECT_EQ(layer().screenFont, FontBank::kBuiltIn);
     ExpectStartedAfresh();
+}
+
+TEST_F(StartUpTest, AnIconFileBesideTheProgramIsSetAndReleased)
+{
+    PutFile("qx7rvicon.bmp", test_bitmap::SmallBmp(std::string("\xFF\x00\x00", 3)));
+    Run([&] { StartTrainer(state()); });
+    EXPECT_EQ(machine().IconsSet(), 1);
+    EXPECT_EQ(layer().images.Find(-2), nullptr);   // released after setting
+    EXPECT_TRUE(machine().ErrorBoxes().empty());
 }
 
 TEST_F(StartUpTest, AnIconFileThatCannotBeDecodedIsPassedOver)

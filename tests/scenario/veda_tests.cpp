@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless.h"
+#include "test_bitmap.h"
 #include "veda.h"
 
 namespace {
@@ -25,39 +26,10 @@ constexpr std::int64_t kWaitMs = 3000;
 // press or its end at most this much later.
 constexpr std::int64_t kPollMs = 9;
 
-void PutLittleEndian(std::string& bytes, std::uint32_t value, int width)
-{
-    for (int i = 0; i < width; ++i) {
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
-// A 2 x 2 red 24-bit bitmap, rows padded to four bytes.
+// A 2 x 2 red bitmap.
 std::string TinyBitmap()
 {
-    constexpr std::uint32_t kHeaderSize = 14 + 40;
-    constexpr std::uint32_t kRowSize = 8;
-    constexpr std::uint32_t kFileSize = kHeaderSize + 2 * kRowSize;
-    std::string bytes = "BM";
-    PutLittleEndian(bytes, kFileSize, 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, kHeaderSize, 4);
-    PutLittleEndian(bytes, 40, 4);   // info header size
-    PutLittleEndian(bytes, 2, 4);    // width
-    PutLittleEndian(bytes, 2, 4);    // height
-    PutLittleEndian(bytes, 1, 2);    // planes
-    PutLittleEndian(bytes, 24, 2);   // bits per pixel
-    PutLittleEndian(bytes, 0, 4);    // no compression
-    PutLittleEndian(bytes, 2 * kRowSize, 4);
-    PutLittleEndian(bytes, 2835, 4);
-    PutLittleEndian(bytes, 2835, 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, 0, 4);
-    const std::string redPixel = {'\x00', '\x00', '\xFF'};
-    for (int row = 0; row < 2; ++row) {
-        bytes += redPixel + redPixel + std::string(2, '\0');
-    }
-    return bytes;
+    return test_bitmap::SmallBmp(std::string("\x00\x00\xFF", 3));
 }
 
 // A fresh, empty folder for the run, removed afterwards.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image_bank.h"
+#include "test_bitmap.h"
 
 namespace {
 
@@ -47,35 +48,10 @@ std::string TinyJpeg()
     return std::string(reinterpret_cast<const char*>(kTinyJpeg), sizeof kTinyJpeg);
 }
 
-void PutLittleEndian(std::string& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i) {
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
-}
-
-// A 24-bit 2 x 2 BMP, all green; sizeField is what its header says of its length.
+// A 2 x 2 BMP, all green; sizeField is what its header says of its length.
 std::string GreenBmp(std::optional<std::uint32_t> sizeField = std::nullopt)
 {
-    constexpr std::uint32_t kHeaders = 14 + 40;
-    constexpr std::uint32_t kRowBytes = 8;   // 2 pixels of 3 bytes, padded to 4
-    constexpr std::uint32_t kLength = kHeaders + 2 * kRowBytes;
-    std::string bytes = "BM";
-    PutLittleEndian(bytes, sizeField.value_or(kLength), 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, kHeaders, 4);
-    for (const std::uint32_t field : {40u, 2u, 2u}) {
-        PutLittleEndian(bytes, field, 4);
-    }
-    PutLittleEndian(bytes, 1, 2);
-    PutLittleEndian(bytes, 24, 2);
-    for (int field = 0; field < 6; ++field) {
-        PutLittleEndian(bytes, 0, 4);
-    }
-    for (int row = 0; row < 2; ++row) {
-        bytes += std::string("\x00\xFF\x00\x00\xFF\x00\x00\x00", kRowBytes);
-    }
-    return bytes;
+    return test_bitmap::SmallBmp(std::string("\x00\xFF\x00", 3), sizeField);
 }
 
 class ImageFiles : public testing::Test {
