@@ -3,6 +3,7 @@
 // then checked cell by cell (byte and colour) with the cursor.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -412,6 +413,33 @@ TEST_F(TextSourceTest, BothTextsEmptyStartTheNoticeAndAskAgainInPlace)
     ExpectBlankRows(9, 10);
     ExpectPromptWithAnswer("NEM");
     ExpectTypingRows("HI", "");
+}
+
+TEST_F(TextSourceTest, EditorCopyReadsTheClipboardFiveTimesASecond)
+{
+    std::int64_t sourceKeyWaitMs = -1;
+    std::int64_t beaconKeyWaitMs = -1;
+    machine().OnSleep([&](Layer& layer, Waiting why) {
+        if (why != Waiting::ForKey) {
+            return;
+        }
+        if (sourceKeyWaitMs < 0 && layer.grid.CursorRow() == 11) {
+            sourceKeyWaitMs = machine().NowMs();
+        }
+        if (beaconKeyWaitMs < 0 && layer.grid.CursorRow() == 13) {
+            beaconKeyWaitMs = machine().NowMs();
+        }
+    });
+    machine().ClipboardAtRead(3, "QX7RV");
+    Type("F\r");
+
+    EXPECT_EQ(RunDialog(), TrainerScreen::SpeedDialog);
+
+    // Reads at once, after 200 ms and after 400 ms.
+    ASSERT_GE(sourceKeyWaitMs, 0);
+    ASSERT_GE(beaconKeyWaitMs, 0);
+    EXPECT_GE(beaconKeyWaitMs - sourceKeyWaitMs, 400);
+    EXPECT_LT(beaconKeyWaitMs - sourceKeyWaitMs, 500);
 }
 
 TEST_F(TextSourceTest, BlanksTypedAsTheBeaconTextAreEnough)
