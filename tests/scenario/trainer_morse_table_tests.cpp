@@ -48,21 +48,39 @@ TEST_P(MorseRowLookup, FindsTheRowAndItsCode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MorseRowLookup,
-                         ::testing::Values(RowCase{"A", 1, ".-"}, RowCase{"E", 5, "."}, RowCase{"T", 20, "-"},
-                                           RowCase{"\xCD", 9, ".."}, RowCase{"\xED", 9, ".."},
-                                           RowCase{"\xF3", 15, "---"}, RowCase{"\xFA", 21, "..-"},
-                                           RowCase{"0", 36, "-----"}, RowCase{" ", 37, ""},
-                                           RowCase{"%", 50, ".--.-.-."}, RowCase{"\r", 51, ""},
-                                           RowCase{"\xA7", 54, "-.-.-"}, RowCase{"*", 56, "...-.-"},
-                                           RowCase{"@", 57, ".--.-."}, RowCase{"\xE1", 58, ".--.-"},
-                                           RowCase{"\xE9", 59, "..-.."}, RowCase{"\xF5", 60, "---."},
-                                           RowCase{"\xFB", 61, "..--"},
-                                           // no row: LF, signs, small letters, other accents, tokens
-                                           RowCase{"\n", 0, ""}, RowCase{"#", 0, ""}, RowCase{"&", 0, ""},
-                                           RowCase{"$", 0, ""}, RowCase{"a", 0, ""}, RowCase{"\xE4", 0, ""},
-                                           RowCase{"\xDF", 0, ""}, RowCase{"\xC1", 0, ""},
-                                           RowCase{"[SK]", 0, ""}, RowCase{"", 0, ""}));
+// Every key of the table with its row and code, and keys that have no row.
+const RowCase kRowCases[] = {
+    RowCase{"A", 1, ".-"}, RowCase{"B", 2, "-..."}, RowCase{"C", 3, "-.-."},
+    RowCase{"D", 4, "-.."}, RowCase{"E", 5, "."}, RowCase{"F", 6, "..-."},
+    RowCase{"G", 7, "--."}, RowCase{"H", 8, "...."}, RowCase{"I", 9, ".."},
+    RowCase{"\xED", 9, ".."}, RowCase{"\xCD", 9, ".."}, RowCase{"J", 10, ".---"},
+    RowCase{"K", 11, "-.-"}, RowCase{"L", 12, ".-.."}, RowCase{"M", 13, "--"},
+    RowCase{"N", 14, "-."}, RowCase{"O", 15, "---"}, RowCase{"\xF3", 15, "---"},
+    RowCase{"P", 16, ".--."}, RowCase{"Q", 17, "--.-"}, RowCase{"R", 18, ".-."},
+    RowCase{"S", 19, "..."}, RowCase{"T", 20, "-"}, RowCase{"U", 21, "..-"},
+    RowCase{"\xFA", 21, "..-"}, RowCase{"V", 22, "...-"}, RowCase{"W", 23, ".--"},
+    RowCase{"X", 24, "-..-"}, RowCase{"Y", 25, "-.--"}, RowCase{"Z", 26, "--.."},
+    RowCase{"1", 27, ".----"}, RowCase{"2", 28, "..---"}, RowCase{"3", 29, "...--"},
+    RowCase{"4", 30, "....-"}, RowCase{"5", 31, "....."}, RowCase{"6", 32, "-...."},
+    RowCase{"7", 33, "--..."}, RowCase{"8", 34, "---.."}, RowCase{"9", 35, "----."},
+    RowCase{"0", 36, "-----"}, RowCase{" ", 37, ""}, RowCase{".", 38, ".-.-.-"},
+    RowCase{",", 39, "--..--"}, RowCase{":", 40, "---..."}, RowCase{"?", 41, "..--.."},
+    RowCase{"'", 42, ".----."}, RowCase{"-", 43, "-....-"}, RowCase{"/", 44, "-..-."},
+    RowCase{"(", 45, "-.--."}, RowCase{")", 46, "-.--.-"}, RowCase{"\"", 47, ".-..-."},
+    RowCase{"=", 48, "-...-"}, RowCase{"_", 49, "..--.-"}, RowCase{"%", 50, ".--.-.-."},
+    RowCase{"\r", 51, ""}, RowCase{";", 52, "-.-.-."}, RowCase{"!", 53, "...-."},
+    RowCase{"\xA7", 54, "-.-.-"}, RowCase{"+", 55, ".-.-."}, RowCase{"*", 56, "...-.-"},
+    RowCase{"@", 57, ".--.-."}, RowCase{"\xE1", 58, ".--.-"}, RowCase{"\xE9", 59, "..-.."},
+    RowCase{"\xF6", 60, "---."}, RowCase{"\xF5", 60, "---."}, RowCase{"\xFC", 61, "..--"},
+    RowCase{"\xFB", 61, "..--"},
+    // no row: LF, signs, small letters, other accents, tokens
+    RowCase{"\n", 0, ""}, RowCase{"#", 0, ""}, RowCase{"&", 0, ""},
+    RowCase{"$", 0, ""}, RowCase{"a", 0, ""}, RowCase{"\xE4", 0, ""},
+    RowCase{"\xDF", 0, ""}, RowCase{"\xC1", 0, ""}, RowCase{"[SK]", 0, ""},
+    RowCase{"", 0, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, MorseRowLookup, ::testing::ValuesIn(kRowCases));
 
 class FoldToKeysTest : public TrainerFixture {
 protected:
