@@ -2,6 +2,12 @@
 #include "layer.h"
 #include "screen.h"
 
+namespace {
+
+constexpr int kBellPauseMs = 250;
+
+}  // namespace
+
 void SetTextColor(int foreground, std::optional<int> background)
 {
     WithGrid([&](TextGrid& grid) { grid.SetColor(foreground, background.value_or(grid.Background())); });
@@ -27,12 +33,17 @@ int CursorColumn()
     return WithGrid([](TextGrid& grid) { return grid.CursorColumn(); });
 }
 
+// A bell pauses with the bytes before it on the screen; the grid is let go
+// meanwhile, so the frames show them.
 void PrintText(const Text& item, LineEnd end)
 {
-    const int pauseMs = WithGrid([&](TextGrid& grid) { return grid.Print(item, end == LineEnd::Yes); });
-    if (pauseMs > 0) {
-        TheLayer().backend.SleepMs(pauseMs, Waiting::ForTime);
-    }
+    Layer& layer = TheLayer();
+    std::unique_lock lock(layer.gridMutex);
+    layer.grid.Print(item, end == LineEnd::Yes, [&] {
+        lock.unlock();
+        layer.backend.SleepMs(kBellPauseMs, Waiting::ForTime);
+        lock.lock();
+    });
 }
 
 void PrintSpaces(int count)

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kBellPauseMs = 250;
 constexpr int kTabWidth = 8;
 
 constexpr std::uint8_t kBell = 7;
@@ -119,7 +118,7 @@ int TextGrid::CellsLeftOnRow() const
     return wrapPending_ ? 0 : columns_ - column_ + 1;
 }
 
-int TextGrid::Print(std::string_view item, bool lineEnd)
+void TextGrid::Print(std::string_view item, bool lineEnd, const std::function<void()>& onBell)
 {
     // An item moves to a new row only when it would fit on a whole one: a
     // longer item runs on from where the cursor stands, which is what lets
@@ -128,11 +127,10 @@ int TextGrid::Print(std::string_view item, bool lineEnd)
     if (column_ > 1 && !wrapPending_ && length <= columns_ && length > CellsLeftOnRow()) {
         LineEnd();
     }
-    int pauseMs = 0;
     for (char c : item) {
         const auto byte = static_cast<std::uint8_t>(c);
         switch (byte) {
-        case kBell: pauseMs += kBellPauseMs; break;
+        case kBell: Bell(onBell); break;
         case kTab: Tab(); break;
         case kLineFeed:
         case kCarriageReturn: LineEnd(); break;
@@ -149,7 +147,14 @@ int TextGrid::Print(std::string_view item, bool lineEnd)
         LineEnd();
     }
     Changed();
-    return pauseMs;
+}
+
+void TextGrid::Bell(const std::function<void()>& onBell)
+{
+    Changed();
+    if (onBell) {
+        onBell();
+    }
 }
 
 void TextGrid::PrintSpaces(int count)

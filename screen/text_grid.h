@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,10 @@ public:
     int CursorColumn() const;   // 1 while a wrap is pending
     bool WrapPending() const;
 
-    // Prints one item; returns the milliseconds of pause its bell bytes (7) ask for.
-    int Print(std::string_view item, bool lineEnd);
+    // Prints one item. A bell byte (7) draws nothing; onBell is called where
+    // it stands, with the bytes before it already in the cells, so the
+    // caller's pause comes between them and the bytes after it.
+    void Print(std::string_view item, bool lineEnd, const std::function<void()>& onBell = {});
     void PrintSpaces(int count);
     // Takes back the last drawn cell, as Backspace does in the line editor:
     // the cursor steps back onto it (over a row end too) and it turns blank.
@@ -57,6 +60,7 @@ private:
     int CellsLeftOnRow() const;
     void Changed();
     void Draw(std::uint8_t byte);
+    void Bell(const std::function<void()>& onBell);
     void LineEnd();
     void ScrollPrintArea();
     void Tab();

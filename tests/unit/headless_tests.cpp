@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "headless.h"
 
@@ -308,9 +309,14 @@ TEST_F(HeadlessTest, DateAndTimeFollowTheSimulatedClock)
 
 TEST_F(HeadlessTest, BellPausesWithoutDrawing)
 {
+    std::vector<Text> rowsDuringPauses;
+    session_.machine().OnSleep(
+        [&](Layer&, Waiting) { rowsDuringPauses.push_back(session_.RowText(1).substr(0, 3)); });
     session_.Run([&] { PrintText("a\x07\x07" "b"); });
     EXPECT_EQ(Now(), 500);
     EXPECT_EQ(session_.RowText(1).substr(0, 3), "ab ");
+    // Each pause comes where its bell stands: after "a", before "b".
+    EXPECT_EQ(rowsDuringPauses, (std::vector<Text>{"a  ", "a  "}));
 }
 
 TEST_F(HeadlessTest, MachineMattersAreRecorded)

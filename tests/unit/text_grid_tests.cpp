@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "text_grid.h"
@@ -183,10 +184,11 @@ TEST(TextGridTest, ControlBytesAreNotDrawn)
         std::string row1;
         std::string row2;
         Position cursor;
-        int pauseMs;
+        int bells;
     };
     const Case cases[] = {
-        {"a\x07z", "az              ", Blanks(16), {1, 3}, 250},
+        {"a\x07z", "az              ", Blanks(16), {1, 3}, 1},
+        {"\x07\x07", Blanks(16), Blanks(16), {1, 1}, 2},
         {"a\tb", "a       b       ", Blanks(16), {1, 10}, 0},
         {"\tb", "        b       ", Blanks(16), {1, 10}, 0},
         {"ab\rc", "ab              ", "c" + Blanks(15), {2, 2}, 0},
@@ -201,13 +203,33 @@ TEST(TextGridTest, ControlBytesAreNotDrawn)
     };
     for (const Case& c : cases) {
         TextGrid grid(16, 5);
-        const int pause = grid.Print(c.item, false);
+        int bells = 0;
+        grid.Print(c.item, false, [&] { ++bells; });
         EXPECT_EQ(RowText(grid, 1), c.row1) << c.item;
         EXPECT_EQ(RowText(grid, 2), c.row2) << c.item;
         EXPECT_EQ(grid.CursorRow(), c.cursor.row) << c.item;
         EXPECT_EQ(grid.CursorColumn(), c.cursor.column) << c.item;
-        EXPECT_EQ(pause, c.pauseMs) << c.item;
+        EXPECT_EQ(bells, c.bells) << c.item;
     }
+}
+
+TEST(TextGridTest, BellCallsBackWithTheBytesBeforeItInTheCells)
+{
+    TextGrid grid(16, 5);
+    std::string rowAtBell;
+    Position cursorAtBell{};
+    std::uint64_t versionAtBell = 0;
+    const std::uint64_t versionBefore = grid.Version();
+    grid.Print("ab\x07" "cd", false, [&] {
+        rowAtBell = RowText(grid, 1);
+        cursorAtBell = CursorOf(grid);
+        versionAtBell = grid.Version();
+    });
+    EXPECT_EQ(rowAtBell, "ab" + Blanks(14));
+    EXPECT_EQ(cursorAtBell.row, 1);
+    EXPECT_EQ(cursorAtBell.column, 3);
+    EXPECT_GT(versionAtBell, versionBefore);
+    EXPECT_EQ(RowText(grid, 1), "abcd" + Blanks(12));
 }
 
 TEST(TextGridTest, TabAtTheRowEndStopsAtTheWrap)
