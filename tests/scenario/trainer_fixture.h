@@ -19,6 +19,7 @@
 
 #include "headless.h"
 #include "keying.h"
+#include "temp_folder.h"
 #include "trainer_screen.h"
 #include "trainer_state.h"
 
@@ -51,37 +52,25 @@ inline std::tm ExampleLocalTime()
     return start;
 }
 
-inline std::filesystem::path MakeTempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "trainer-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot make a temporary folder";
-    }
-    return pattern;
-}
-
 class TrainerFixture : public ::testing::Test {
 protected:
     TrainerFixture()
-        : folder_(MakeTempFolder()),
-          session_(std::make_unique<HeadlessSession>(folder_)),
+        : folder_("trainer-test"),
+          session_(std::make_unique<HeadlessSession>(folder_.path())),
           state_(std::make_unique<TrainerState>())
     {
         machine().SetLocalTime(ExampleLocalTime());
         layer().grid.Resize(120, 55);   // the trainer's grid, as its start-up leaves it
     }
 
-    ~TrainerFixture() override
-    {
-        session_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    // The session goes first: it gives the working directory back before
+    // the folder is removed.
+    ~TrainerFixture() override { session_.reset(); }
 
     HeadlessBackend& machine() { return session_->machine(); }
     Layer& layer() { return session_->layer(); }
     TrainerState& state() { return *state_; }
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
 
     // Runs any logic on the headless machine: its exit code when it ended
     // the program, nullopt when it returned or the script ran out.
@@ -101,13 +90,7 @@ protected:
     void PrepareTextPass(const Text& text, float wpm);
     void PrepareBeaconPass(const Text& text, float wpm, float beaconSeconds);
 
-    Text LogBytes() const { return FileBytes(folder_ / "dodadorur.log"); }
-
-    static Text FileBytes(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    Text LogBytes() const { return FileBytes(folder_.path() / "dodadorur.log"); }
 
     Text RowText(int row) const { return session_->RowText(row); }
     // The first `count` bytes of a row.
@@ -133,7 +116,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     std::unique_ptr<HeadlessSession> session_;
     std::unique_ptr<TrainerState> state_;
 };

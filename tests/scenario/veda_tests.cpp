@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless.h"
+#include "temp_folder.h"
 #include "test_bitmap.h"
 #include "veda.h"
 
@@ -31,17 +32,6 @@ std::string TinyBitmap()
 {
     return test_bitmap::SmallBmp(std::string("\x00\x00\xFF", 3));
 }
-
-// A fresh, empty folder for the run, removed afterwards.
-struct RunFolder {
-    RunFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "veda_tests_XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~RunFolder() { fs::remove_all(path); }
-    fs::path path;
-};
 
 // What the screen and the clock show when the three-second wait begins.
 struct WaitStart {
@@ -67,8 +57,8 @@ protected:
 
     std::int64_t WaitedMs() { return session.machine().NowMs() - waitStart.value().atMs; }
 
-    RunFolder folder;
-    HeadlessSession session{folder.path};
+    TempFolder folder{"veda-tests"};
+    HeadlessSession session{folder.path()};
     std::optional<WaitStart> waitStart;
 };
 
@@ -177,14 +167,14 @@ TEST_F(VedaRun, LeavesTheDefaultIconWhenTheFileIsMissing)
 
 TEST_F(VedaRun, SetsTheIconFromTheBitmapBesideIt)
 {
-    std::ofstream(folder.path / "qx7rvicon.bmp", std::ios::binary) << TinyBitmap();
+    std::ofstream(folder.path() / "qx7rvicon.bmp", std::ios::binary) << TinyBitmap();
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(session.machine().IconsSet(), 1);
 }
 
 TEST_F(VedaRun, LeavesTheDefaultIconWhenTheFileIsNoImage)
 {
-    std::ofstream(folder.path / "qx7rvicon.bmp", std::ios::binary) << "not a picture";
+    std::ofstream(folder.path() / "qx7rvicon.bmp", std::ios::binary) << "not a picture";
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(session.machine().IconsSet(), 0);
     EXPECT_EQ(session.RowText(2), " VEDA - NINCS SZOVEG! ");

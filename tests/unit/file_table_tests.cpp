@@ -9,6 +9,7 @@
 #include <string>
 
 #include "file_table.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,27 +17,9 @@ namespace {
 
 class FileTableTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("file_table_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-    static std::string Contents(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string PathOf(const std::string& name) const { return (folder_.path() / name).string(); }
 
-    fs::path folder_;
+    TempFolder folder_{"file-table"};
     FileTable files_;
 };
 
@@ -48,13 +31,13 @@ TEST_F(FileTableTest, AppendsToTheEndAndCreatesTheFile)
     ASSERT_EQ(files_.AppendOpen(log, 1), 0);
     EXPECT_EQ(files_.Write(1, "one\r\n"), 0);
     // Unbuffered: the bytes are in the file before it is closed.
-    EXPECT_EQ(Contents(log), "one\r\n");
+    EXPECT_EQ(FileBytes(log), "one\r\n");
     files_.Close(1);
     ASSERT_EQ(files_.AppendOpen(log, 1), 0);
     EXPECT_EQ(files_.Write(1, "two"), 0);
     files_.CloseAll();
     EXPECT_FALSE(files_.IsOpen(1));
-    EXPECT_EQ(Contents(log), "one\r\ntwo");
+    EXPECT_EQ(FileBytes(log), "one\r\ntwo");
     EXPECT_EQ(fs::status(log).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
@@ -81,7 +64,7 @@ TEST_F(FileTableTest, OpenErrors)
     EXPECT_EQ(files_.AppendOpen(PathOf("plain/dodadorur.log"), 1), 76);
     EXPECT_EQ(files_.AppendOpen("", 1), 64);
     EXPECT_EQ(files_.AppendOpen(PathOf(std::string(300, 'n')), 1), 64);
-    EXPECT_EQ(files_.AppendOpen(folder_.string(), 1), 53);
+    EXPECT_EQ(files_.AppendOpen(folder_.path().string(), 1), 53);
     EXPECT_FALSE(files_.IsOpen(1));
 }
 
@@ -90,7 +73,7 @@ TEST_F(FileTableTest, FolderWithoutWritePermissionIsError70)
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into any folder, so error 70 cannot be provoked";
     }
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(files_.AppendOpen(PathOf("dodadorur.log"), 1), 70);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "headless.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,26 +18,10 @@ namespace {
 // A headless run in a fresh folder of its own.
 class HeadlessTest : public ::testing::Test {
 protected:
-    static fs::path FreshFolder()
-    {
-        const fs::path folder = fs::temp_directory_path() /
-            ("headless_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        return folder;
-    }
-    ~HeadlessTest() override { fs::remove_all(folder_); }
-
-    static std::string Contents(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     std::int64_t Now() { return session_.machine().NowMs(); }
 
-    fs::path folder_ = FreshFolder();
-    HeadlessSession session_{folder_};
+    TempFolder folder_{"headless"};
+    HeadlessSession session_{folder_.path()};
 };
 
 }  // namespace
@@ -46,8 +31,8 @@ TEST_F(HeadlessTest, RunsInTheWorkingDirectoryOfTheRunAndRestoresIt)
     const fs::path before = fs::temp_directory_path();
     {
         fs::current_path(before);
-        HeadlessSession inner(folder_);
-        EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
+        HeadlessSession inner(folder_.path());
+        EXPECT_EQ(fs::current_path(), fs::canonical(folder_.path()));
     }
     EXPECT_EQ(fs::current_path(), before);
 }
@@ -243,7 +228,7 @@ TEST_F(HeadlessTest, PrintToFileWritesItemsAndLineEnds)
         CloseFile(1);
         CloseFile(1);
     });
-    EXPECT_EQ(Contents((folder_ / "dodadorur.log").string()), "WPM: 12  800 \r\nx");
+    EXPECT_EQ(FileBytes(folder_.path() / "dodadorur.log"), "WPM: 12  800 \r\nx");
     EXPECT_TRUE(session_.machine().ErrorBoxes().empty());
 }
 
@@ -280,8 +265,8 @@ TEST_F(HeadlessTest, AnswerNoEndsTheProgram)
 
 TEST_F(HeadlessTest, FileExistsOnlyForFiles)
 {
-    std::ofstream(folder_ / "Cousine-Regular.ttf") << "x";
-    fs::create_directories(folder_ / "sub");
+    std::ofstream(folder_.path() / "Cousine-Regular.ttf") << "x";
+    fs::create_directories(folder_.path() / "sub");
     EXPECT_EQ(FileExists("Cousine-Regular.ttf"), -1);
     EXPECT_EQ(FileExists("sub"), 0);
     EXPECT_EQ(FileExists("absent.ttf"), 0);
