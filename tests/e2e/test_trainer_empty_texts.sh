@@ -9,6 +9,14 @@ source "$(dirname "$0")/veda.sh"
 # The visible notice windows, one id a line.
 notice_windows() { xdotool search --onlyvisible --name 'VEDA' 2>/dev/null || true; }
 
+# xdotool's search gives nothing at all when a window vanishes while it
+# looks, so "none left" is believed only when two searches agree.
+no_notice_windows() {
+  [ -z "$(notice_windows)" ] || return 1
+  sleep 0.1
+  [ -z "$(notice_windows)" ]
+}
+
 # Waits, at most 10 s, for a notice window other than the given one.
 new_notice_window() {
   local known=$1 deadline id
@@ -43,5 +51,5 @@ e2e_wait_exit "$TRAINER_PID" 10
 e2e_check_eq "trainer's exit code after the close" 0 "$E2E_EXIT"
 
 deadline=$(e2e_deadline 15)
-while [ -n "$(notice_windows)" ] && e2e_before "$deadline"; do sleep 0.05; done
+while ! no_notice_windows && e2e_before "$deadline"; do sleep 0.05; done
 e2e_check_eq "notices up 15 s later" "" "$(notice_windows)"
