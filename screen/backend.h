@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "screen.h"
@@ -22,13 +24,23 @@ public:
     // ---- time: a millisecond clock; real, or simulated in the tests
     virtual std::int64_t NowMs() = 0;
     virtual void SleepMs(int ms, Waiting why) = 0;
+    // Sleeps until `over` holds (when given) or the clock reaches `until`
+    // (no limit when empty), looking every kLookMs. This form sleeps in
+    // slices of SleepMs; a backend whose keyboard wakes the logic may sleep
+    // through the looks, as long as it ends on the same conditions.
+    virtual void WaitUntil(std::optional<std::int64_t> until, Waiting why, const std::function<bool()>& over);
     virtual std::tm LocalTime() = 0;
+
+    static constexpr int kLookMs = 9;
 
     // ---- window; the grid itself lives in the Layer and is read from there
     virtual void TitleChanged(const Text& title) = 0;
     virtual void PlaceWindow(int x, int y) = 0;          // waits for the window
     virtual void SetWindowIcon(int imageHandle) = 0;     // waits for the window
     virtual void GridResized() = 0;                      // new pixel size
+    // The grid's cells, colours or cursor changed; told after its lock is
+    // let go, by the logic thread, which alone writes the grid.
+    virtual void GridChanged() {}
 
     // ---- clipboard, in code page 1250 with CR LF line ends
     virtual Text GetClipboardText() = 0;

@@ -2,17 +2,23 @@
 
 void KeyBuffer::Press(const std::string& key)
 {
-    std::lock_guard lock(mutex_);
-    ++presses_;
-    if (static_cast<int>(keys_.size()) < kCapacity) {
-        keys_.push_back(key);
+    {
+        std::lock_guard lock(mutex_);
+        ++presses_;
+        if (static_cast<int>(keys_.size()) < kCapacity) {
+            keys_.push_back(key);
+        }
     }
+    pressed_.notify_all();
 }
 
 void KeyBuffer::PressModifierAlone()
 {
-    std::lock_guard lock(mutex_);
-    ++presses_;
+    {
+        std::lock_guard lock(mutex_);
+        ++presses_;
+    }
+    pressed_.notify_all();
 }
 
 std::optional<std::string> KeyBuffer::Take()
@@ -36,6 +42,18 @@ std::uint64_t KeyBuffer::Presses() const
 {
     std::lock_guard lock(mutex_);
     return presses_;
+}
+
+void KeyBuffer::WaitForPressAfter(std::uint64_t seen,
+                                  std::optional<std::chrono::steady_clock::time_point> until) const
+{
+    std::unique_lock lock(mutex_);
+    const auto moved = [&] { return presses_ != seen; };
+    if (until) {
+        pressed_.wait_until(lock, *until, moved);
+    } else {
+        pressed_.wait(lock, moved);
+    }
 }
 
 void KeyBuffer::Clear()

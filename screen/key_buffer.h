@@ -1,6 +1,8 @@
 // The 15-key buffer between the window's thread and the logic thread.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -20,10 +22,14 @@ public:
     // Counts every press, lost and modifier-only ones included, so a wait can
     // tell a press that came after it began.
     std::uint64_t Presses() const;
+    // Sleeps until the press count moves past `seen` or the moment comes
+    // (no limit when empty); a press wakes the sleeper at once.
+    void WaitForPressAfter(std::uint64_t seen, std::optional<std::chrono::steady_clock::time_point> until) const;
     void Clear();
 
 private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable pressed_;
     std::deque<std::string> keys_;
     std::uint64_t presses_ = 0;
 };

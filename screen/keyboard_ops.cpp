@@ -1,6 +1,6 @@
 // Reading keys: at once, a counted number, any new press, or a typed line.
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "layer.h"
 #include "line_editor.h"
@@ -8,17 +8,15 @@
 
 namespace {
 
-constexpr int kPollMs = 9;
-
 // The next key from the buffer, waiting for one as long as it takes.
 Text NextKey(Layer& layer)
 {
-    for (;;) {
-        if (auto key = layer.keys.Take()) {
-            return *key;
-        }
-        layer.backend.SleepMs(kPollMs, Waiting::ForKey);
-    }
+    std::optional<Text> key;
+    layer.backend.WaitUntil(std::nullopt, Waiting::ForKey, [&] {
+        key = layer.keys.Take();
+        return key.has_value();
+    });
+    return *key;
 }
 
 void EchoChange(const LineEditor::Change& change)
@@ -75,18 +73,9 @@ void WaitForKey(std::optional<double> seconds)
     const bool timed = seconds && *seconds > 0;
     const std::int64_t deadline = layer.backend.NowMs() + (timed ? std::llround(*seconds * 1000.0) : 0);
     const std::uint64_t pressesBefore = layer.keys.Presses();
-    while (layer.keys.Presses() == pressesBefore) {
-        if (!timed) {
-            layer.backend.SleepMs(kPollMs, Waiting::ForKey);
-            continue;
-        }
-        const std::int64_t left = deadline - layer.backend.NowMs();
-        if (left <= 0) {
-            return;
-        }
-        // The last look comes at the deadline itself.
-        layer.backend.SleepMs(static_cast<int>(std::min<std::int64_t>(kPollMs, left)), Waiting::ForKeyOrTime);
-    }
+    layer.backend.WaitUntil(timed ? std::optional(deadline) : std::nullopt,
+                            timed ? Waiting::ForKeyOrTime : Waiting::ForKey,
+                            [&] { return layer.keys.Presses() != pressesBefore; });
 }
 
 void InputLine(Text& target)

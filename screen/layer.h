@@ -36,11 +36,32 @@ struct Layer {
 Layer& TheLayer();
 void InstallLayer(Layer* layer);
 
+// Tells the backend, once the grid's lock is let go, when the grid changed
+// meanwhile. The logic thread alone writes the grid, so it reads the
+// version without the lock.
+class GridChangeWatch {
+public:
+    explicit GridChangeWatch(Layer& layer) : layer_(layer), before_(layer.grid.Version()) {}
+    ~GridChangeWatch()
+    {
+        if (layer_.grid.Version() != before_) {
+            layer_.backend.GridChanged();
+        }
+    }
+    GridChangeWatch(const GridChangeWatch&) = delete;
+    GridChangeWatch& operator=(const GridChangeWatch&) = delete;
+
+private:
+    Layer& layer_;
+    std::uint64_t before_;
+};
+
 // Runs an action on the grid of this run under the grid's lock.
 template <class Action>
 decltype(auto) WithGrid(Action&& action)
 {
     Layer& layer = TheLayer();
+    const GridChangeWatch watch(layer);
     std::lock_guard lock(layer.gridMutex);
     return action(layer.grid);
 }

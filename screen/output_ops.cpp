@@ -38,9 +38,11 @@ int CursorColumn()
 void PrintText(const Text& item, LineEnd end)
 {
     Layer& layer = TheLayer();
+    const GridChangeWatch watch(layer);
     std::unique_lock lock(layer.gridMutex);
     layer.grid.Print(item, end == LineEnd::Yes, [&] {
         lock.unlock();
+        layer.backend.GridChanged();
         layer.backend.SleepMs(kBellPauseMs, Waiting::ForTime);
         lock.lock();
     });

@@ -8,16 +8,12 @@
 
 namespace {
 
-constexpr int kSliceMs = 9;
 // A loop that comes this late has fallen behind and starts a new beat.
 constexpr std::int64_t kLoopRateSlackMs = 32;
 
-// Sleeps in short slices until the clock reaches the moment.
 void SleepUntil(Backend& backend, std::int64_t moment)
 {
-    for (std::int64_t now = backend.NowMs(); now < moment; now = backend.NowMs()) {
-        backend.SleepMs(static_cast<int>(std::min<std::int64_t>(kSliceMs, moment - now)), Waiting::ForTime);
-    }
+    backend.WaitUntil(moment, Waiting::ForTime, {});
 }
 
 // Three fields with leading zeros, the last one of the given width.

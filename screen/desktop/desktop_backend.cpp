@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -16,7 +18,14 @@
 namespace {
 
 constexpr int kServiceIntervalMs = 32;
-constexpr auto kWindowLookInterval = std::chrono::milliseconds(100);
+// A grid change is shown at once, but frames come no closer together than
+// this, so a burst of printing costs a few frames, not one per change.
+constexpr int kFrameIntervalMs = 16;
+// The window shows when the logic first waits, so it appears once, in the
+// place and size its first steps give it; a logic that keeps busy longer
+// than this after the window was made gets it shown anyway.
+constexpr int kShowAtLatestMs = 500;
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // The window first has the default grid's size: 80 x 25 cells of 8 x 16.
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 400;
@@ -45,30 +54,25 @@ void DesktopBackend::RunWindow()
     OpenWindow();
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
-        const std::int64_t wait = std::max<std::int64_t>(0, nextService - SteadyMs());
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
-            HandleEvent(event);
-            while (SDL_PollEvent(&event) != 0) {
-                HandleEvent(event);
-            }
-        }
+        WaitForEvents(std::min(nextService, NextFrameAt()));
         tasks_.RunPending();
         if (endCode_ != kNoEnd) {
             EndProcess(endCode_);
         }
         const std::int64_t now = SteadyMs();
+        ShowWindowWhenAsked(now);
         if (now >= nextService) {
             Service();
             nextService = std::max(nextService + kServiceIntervalMs, now + 1);
-        } else if (frameStale_) {
-            ShowNewFrame();   // a new grid size or font shows at once
+        }
+        if (FrameDue(now)) {
+            ShowNewFrame(now);
         }
     }
 }
 
-// A title or grid set before the window existed applies before it shows;
-// the queued work (a message box, say) waits until it shows.
+// The window is made hidden: the title, place, grid and icon of the first
+// steps apply to it before anyone sees it.
 void DesktopBackend::OpenWindow()
 {
     window_ = DesktopWindow::Create(kInitialWidth, kInitialHeight);
@@ -77,9 +81,47 @@ void DesktopBackend::OpenWindow()
     }
     SDL_StartTextInput();
     window_->SetTitle(CurrentTitle());
-    ShowNewFrame();
+    showAtLatest_ = SteadyMs() + kShowAtLatestMs;
+    windowExists_ = true;
+    windowExists_.notify_all();
+}
+
+// Sleeps until an event, a wake-up from the logic or the moment.
+void DesktopBackend::WaitForEvents(std::int64_t until)
+{
+    const std::int64_t wait = std::clamp<std::int64_t>(until - SteadyMs(), 0, kServiceIntervalMs);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+        HandleEvent(event);
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+    }
+}
+
+// Shown at its final size with its first frame drawn.
+void DesktopBackend::ShowWindowWhenAsked(std::int64_t now)
+{
+    if (windowShown_ || !(showAsked_ || now >= showAtLatest_)) {
+        return;
+    }
+    ShowNewFrame(now);
     window_->Show();
+    window_->Redraw();
     windowShown_ = true;
+}
+
+std::int64_t DesktopBackend::NextFrameAt() const
+{
+    if (!windowShown_) {
+        return showAtLatest_;
+    }
+    return frameWanted_ ? lastFrameAt_ + kFrameIntervalMs : kNever;
+}
+
+bool DesktopBackend::FrameDue(std::int64_t now) const
+{
+    return windowShown_ && frameWanted_ && now >= lastFrameAt_ + kFrameIntervalMs;
 }
 
 void DesktopBackend::HandleEvent(const SDL_Event& event)
@@ -132,7 +174,6 @@ void DesktopBackend::HandleTextInput(const char* utf8)
 
 void DesktopBackend::Service()
 {
-    ShowNewFrame();
     if (device_) {
         layer_->tones.Feed(*device_);
     }
@@ -140,8 +181,10 @@ void DesktopBackend::Service()
 }
 
 // A frame is built only when the grid or its font changed.
-void DesktopBackend::ShowNewFrame()
+void DesktopBackend::ShowNewFrame(std::int64_t now)
 {
+    lastFrameAt_ = now;
+    frameWanted_ = false;
     std::optional<Image> frame;
     {
         std::lock_guard lock(layer_->gridMutex);
@@ -153,7 +196,7 @@ void DesktopBackend::ShowNewFrame()
         }
     }
     if (frame) {
-        window_->Present(*frame);
+        window_->Present(std::move(*frame));
     }
 }
 
@@ -172,8 +215,14 @@ void DesktopBackend::EndProcess(int exitCode)
 
 void DesktopBackend::WaitForWindow() const
 {
-    while (!windowShown_) {
-        std::this_thread::sleep_for(kWindowLookInterval);
+    windowExists_.wait(false);
+}
+
+// The logic's first wait: its first steps are done, the screen is drawn.
+void DesktopBackend::AskToShowWindow()
+{
+    if (!showAsked_.load() && !showAsked_.exchange(true)) {
+        WindowTasks::WakeWindowThread();
     }
 }
 
@@ -185,7 +234,31 @@ std::int64_t DesktopBackend::NowMs()
 void DesktopBackend::SleepMs(int ms, Waiting why)
 {
     (void)why;
+    AskToShowWindow();
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Sleeps through the looks: a key press wakes the wait at once, and a close
+// request ends the process from the window's thread.
+void DesktopBackend::WaitUntil(std::optional<std::int64_t> until, Waiting why, const std::function<bool()>& over)
+{
+    (void)why;
+    AskToShowWindow();
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> moment;
+    if (until) {
+        moment = Clock::time_point(std::chrono::milliseconds(*until));
+    }
+    for (;;) {
+        const std::uint64_t seen = layer_->keys.Presses();
+        if (over && over()) {
+            return;
+        }
+        if (until && NowMs() >= *until) {
+            return;
+        }
+        layer_->keys.WaitForPressAfter(seen, moment);
+    }
 }
 
 std::tm DesktopBackend::LocalTime()
@@ -231,7 +304,16 @@ void DesktopBackend::SetWindowIcon(int imageHandle)
 void DesktopBackend::GridResized()
 {
     frameStale_ = true;
-    WindowTasks::WakeWindowThread();
+    GridChanged();
+}
+
+// One wake-up for a run of changes: the window's thread takes the flag back
+// when it builds the frame.
+void DesktopBackend::GridChanged()
+{
+    if (!frameWanted_.exchange(true)) {
+        WindowTasks::WakeWindowThread();
+    }
 }
 
 Text DesktopBackend::GetClipboardText()

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,11 +37,13 @@ public:
     // ---- Backend, called by the logic thread
     std::int64_t NowMs() override;
     void SleepMs(int ms, Waiting why) override;
+    void WaitUntil(std::optional<std::int64_t> until, Waiting why, const std::function<bool()>& over) override;
     std::tm LocalTime() override;
     void TitleChanged(const Text& title) override;
     void PlaceWindow(int x, int y) override;
     void SetWindowIcon(int imageHandle) override;
     void GridResized() override;
+    void GridChanged() override;
     Text GetClipboardText() override;
     void SetClipboardText(const Text& text) override;
     void StartCommand(const Text& commandLine) override;
@@ -55,12 +58,17 @@ private:
 
     void OpenWindow();
     void WaitForWindow() const;
+    void AskToShowWindow();
     std::string CurrentTitle();
+    void WaitForEvents(std::int64_t until);
     void HandleEvent(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleTextInput(const char* utf8);
     void Service();
-    void ShowNewFrame();
+    void ShowWindowWhenAsked(std::int64_t now);
+    bool FrameDue(std::int64_t now) const;
+    std::int64_t NextFrameAt() const;
+    void ShowNewFrame(std::int64_t now);
     [[noreturn]] void EndProcess(int exitCode);
 
     Layer* layer_ = nullptr;
@@ -70,9 +78,15 @@ private:
     ChildProcesses children_;
     std::mutex titleMutex_;
     std::string title_;                           // UTF-8
-    std::atomic<bool> windowShown_{false};
+    std::atomic<bool> windowExists_{false};
+    std::atomic<bool> showAsked_{false};
+    std::atomic<bool> frameWanted_{true};
     std::atomic<bool> frameStale_{true};
     std::atomic<int> endCode_{kNoEnd};
+    // The window's thread alone
+    bool windowShown_ = false;
+    std::int64_t showAtLatest_ = 0;
+    std::int64_t lastFrameAt_ = 0;
     std::uint64_t shownVersion_ = 0;
     int shownFont_ = 0;
 };

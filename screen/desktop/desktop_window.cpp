@@ -2,6 +2,8 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMinimumDepthBits = 16;
@@ -90,6 +92,7 @@ DesktopWindow::~DesktopWindow()
 void DesktopWindow::Show()
 {
     SDL_ShowWindow(window_);
+    shown_ = true;
 }
 
 Uint32 DesktopWindow::Id() const
@@ -113,10 +116,12 @@ void DesktopWindow::SetIcon(const Image& image)
     }
 }
 
-// SDL places the client area; the frame's sizes turn that into the outer corner.
+// SDL places the client area; the frame's sizes turn that into the outer
+// corner. A hidden window has no frame yet: the window manager puts the
+// frame's corner where the window stands when it first shows it.
 void DesktopWindow::PlaceOuterCorner(int x, int y)
 {
-    const Borders borders = FrameBorders(window_);
+    const Borders borders = shown_ ? FrameBorders(window_) : Borders{};
     SDL_SetWindowPosition(window_, x + borders.left, y + borders.top);
 }
 
@@ -133,7 +138,7 @@ void DesktopWindow::ResizeTo(int width, int height)
     glLoadIdentity();
 }
 
-void DesktopWindow::Present(const Image& frame)
+void DesktopWindow::Present(Image frame)
 {
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (frame.width != width_ || frame.height != height_ || !textureSized_) {
@@ -141,11 +146,40 @@ void DesktopWindow::Present(const Image& frame)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      frame.rgba.data());
         textureSized_ = true;
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        frame.rgba.data());
+    } else if (!UploadChangedRows(frame)) {
+        return;
     }
-    Redraw();
+    uploaded_ = std::move(frame);
+    if (shown_) {
+        Redraw();
+    }
+}
+
+// Each run of changed pixel rows goes up as one band; false when none changed.
+bool DesktopWindow::UploadChangedRows(const Image& frame)
+{
+    const std::size_t rowPixels = static_cast<std::size_t>(frame.width);
+    const auto rowChanged = [&](int y) {
+        const std::size_t start = y * rowPixels;
+        return !std::equal(frame.rgba.begin() + start, frame.rgba.begin() + start + rowPixels,
+                           uploaded_.rgba.begin() + start);
+    };
+    bool any = false;
+    for (int y = 0; y < frame.height;) {
+        if (!rowChanged(y)) {
+            ++y;
+            continue;
+        }
+        int end = y + 1;
+        while (end < frame.height && rowChanged(end)) {
+            ++end;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, frame.width, end - y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        frame.rgba.data() + y * rowPixels);
+        any = true;
+        y = end;
+    }
+    return any;
 }
 
 void DesktopWindow::Redraw()

@@ -27,18 +27,23 @@ public:
     // Puts the outer top-left corner, frame included, at the desktop pixel.
     void PlaceOuterCorner(int x, int y);
 
-    // Takes the frame's size as the client area's and draws it.
-    void Present(const Image& frame);
+    // Takes the frame's size as the client area's and draws it, once the
+    // window shows; of a frame of the same size only the pixel rows that
+    // changed are uploaded.
+    void Present(Image frame);
     void Redraw();
 
 private:
     DesktopWindow(SDL_Window* window, SDL_GLContext context);
     void ResizeTo(int width, int height);
+    bool UploadChangedRows(const Image& frame);
 
     SDL_Window* window_;
     SDL_GLContext context_;
     unsigned texture_ = 0;
     bool textureSized_ = false;
+    bool shown_ = false;
     int width_ = 0;
     int height_ = 0;
+    Image uploaded_;   // what the texture holds
 };
