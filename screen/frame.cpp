@@ -76,6 +76,28 @@ Image BuildFrame(const TextGrid& grid, const FontBank& fonts, int screenFont)
     return frame;
 }
 
+std::vector<RowBand> ChangedRowBands(const Image& before, const Image& after)
+{
+    const std::size_t rowPixels = static_cast<std::size_t>(after.width);
+    const auto rowChanged = [&](int y) {
+        const auto start = static_cast<std::ptrdiff_t>(y * rowPixels);
+        return !std::equal(after.rgba.begin() + start, after.rgba.begin() + start + after.width,
+                           before.rgba.begin() + start);
+    };
+    std::vector<RowBand> bands;
+    for (int y = 0; y < after.height; ++y) {
+        if (!rowChanged(y)) {
+            continue;
+        }
+        if (!bands.empty() && bands.back().end == y) {
+            bands.back().end = y + 1;
+        } else {
+            bands.push_back({y, y + 1});
+        }
+    }
+    return bands;
+}
+
 bool WriteFramePpm(const Image& frame, const std::string& path)
 {
     std::ofstream out(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "font_bank.h"
 #include "image_bank.h"
@@ -15,6 +16,17 @@ constexpr std::uint8_t kInkThreshold = 128;
 
 // The caller holds the grid's lock.
 Image BuildFrame(const TextGrid& grid, const FontBank& fonts, int screenFont);
+
+// A run of whole pixel rows, [first, end).
+struct RowBand {
+    int first;
+    int end;
+    bool operator==(const RowBand&) const = default;
+};
+
+// The runs of pixel rows in which two frames of the same size differ, top
+// down: what the window uploads of a new frame.
+std::vector<RowBand> ChangedRowBands(const Image& before, const Image& after);
 
 // The colour of a colour number in the frame's pixel format.
 std::uint32_t FramePixel(int colorNumber);

@@ -2,7 +2,7 @@
 
 #include <SDL_opengl.h>
 
-#include <algorithm>
+#include "frame.h"
 
 namespace {
 
@@ -158,28 +158,12 @@ void DesktopWindow::Present(Image frame)
 // Each run of changed pixel rows goes up as one band; false when none changed.
 bool DesktopWindow::UploadChangedRows(const Image& frame)
 {
-    const std::size_t rowPixels = static_cast<std::size_t>(frame.width);
-    const auto rowChanged = [&](int y) {
-        const std::size_t start = y * rowPixels;
-        return !std::equal(frame.rgba.begin() + start, frame.rgba.begin() + start + rowPixels,
-                           uploaded_.rgba.begin() + start);
-    };
-    bool any = false;
-    for (int y = 0; y < frame.height;) {
-        if (!rowChanged(y)) {
-            ++y;
-            continue;
-        }
-        int end = y + 1;
-        while (end < frame.height && rowChanged(end)) {
-            ++end;
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, frame.width, end - y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        frame.rgba.data() + y * rowPixels);
-        any = true;
-        y = end;
+    const std::vector<RowBand> bands = ChangedRowBands(uploaded_, frame);
+    for (const RowBand& band : bands) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.first, frame.width, band.end - band.first, GL_RGBA,
+                        GL_UNSIGNED_BYTE, frame.rgba.data() + static_cast<std::size_t>(band.first) * frame.width);
     }
-    return any;
+    return !bands.empty();
 }
 
 void DesktopWindow::Redraw()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,4 +70,45 @@ TEST(KeyBufferTest, PressesFromAnotherThreadAreAllCounted)
     EXPECT_EQ(keys.Presses(), 10000u);
     EXPECT_LE(taken.size(), 10000u);
     EXPECT_GE(taken.size(), static_cast<std::size_t>(KeyBuffer::kCapacity));
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kLongWait = std::chrono::seconds(60);
+constexpr auto kPressDelay = std::chrono::milliseconds(20);
+
+}  // namespace
+
+TEST(KeyBufferWaitTest, EndsAtOnceWhenThePressCountHasAlreadyMoved)
+{
+    KeyBuffer keys;
+    keys.Press("a");
+    keys.WaitForPressAfter(0, std::nullopt);
+    EXPECT_EQ(keys.Presses(), 1u);
+}
+
+TEST(KeyBufferWaitTest, APressFromAnotherThreadEndsTheWaitBeforeItsMoment)
+{
+    for (const bool modifierAlone : {false, true}) {
+        KeyBuffer keys;
+        const auto until = Clock::now() + kLongWait;
+        std::thread window([&] {
+            std::this_thread::sleep_for(kPressDelay);
+            modifierAlone ? keys.PressModifierAlone() : keys.Press("a");
+        });
+        keys.WaitForPressAfter(0, until);
+        EXPECT_LT(Clock::now(), until) << (modifierAlone ? "modifier alone" : "key");
+        EXPECT_EQ(keys.Presses(), 1u);
+        window.join();
+    }
+}
+
+TEST(KeyBufferWaitTest, WithoutAPressTheWaitLastsUntilItsMoment)
+{
+    KeyBuffer keys;
+    keys.Press("a");
+    const auto until = Clock::now() + std::chrono::milliseconds(30);
+    keys.WaitForPressAfter(1, until);
+    EXPECT_GE(Clock::now(), until);
 }
