@@ -54,14 +54,16 @@ void DesktopBackend::RunWindow()
     OpenWindow();
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
-        WaitForEvents(std::min(nextService, NextFrameAt()));
+        WaitForEvents(std::min(windowShown_ ? nextService : kNever, NextFrameAt()));
         tasks_.RunPending();
         if (endCode_ != kNoEnd) {
             EndProcess(endCode_);
         }
         const std::int64_t now = SteadyMs();
         ShowWindowWhenAsked(now);
-        if (now >= nextService) {
+        // The service, the sound's feeding with it, starts with the window
+        // shown, so showing it cannot hold up sound already begun.
+        if (windowShown_ && now >= nextService) {
             Service();
             nextService = std::max(nextService + kServiceIntervalMs, now + 1);
         }

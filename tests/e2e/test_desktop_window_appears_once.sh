@@ -17,6 +17,6 @@ e2e_copy_bin
 e2e_capture_sound "$E2E_DIR/sound.wav"
 
 e2e_check_eq "the trainer's window, every sight from the start" \
-  "$TRAINER_PLACE $TRAINER_COUSINE_SIZE" "$(sights_of_window 5 trainer)"
+  "$TRAINER_PLACE $TRAINER_COUSINE_SIZE" "$(sights_of_window 6 trainer)"
 e2e_check_eq "the notice's window, every sight from the start" \
-  "$VEDA_PLACE $VEDA_SIZE" "$(sights_of_window 3 veda)"
+  "$VEDA_PLACE $VEDA_SIZE" "$(sights_of_window 6 veda)"
