@@ -26,6 +26,8 @@ constexpr int kFrameIntervalMs = 16;
 // than this after the window was made gets it shown anyway.
 constexpr int kShowAtLatestMs = 500;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+// The longest the window's thread sleeps when nothing is due.
+constexpr std::int64_t kLongestWaitMs = 1000;
 // The window first has the default grid's size: 80 x 25 cells of 8 x 16.
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 400;
@@ -91,7 +93,7 @@ void DesktopBackend::OpenWindow()
 // Sleeps until an event, a wake-up from the logic or the moment.
 void DesktopBackend::WaitForEvents(std::int64_t until)
 {
-    const std::int64_t wait = std::clamp<std::int64_t>(until - SteadyMs(), 0, kServiceIntervalMs);
+    const std::int64_t wait = std::clamp<std::int64_t>(until - SteadyMs(), 0, kLongestWaitMs);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
         HandleEvent(event);

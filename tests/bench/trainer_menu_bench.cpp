@@ -3,7 +3,10 @@
 //     complete (the last change of the picture before it stays still);
 //   - idle: the processor time it takes at the main menu over 10 s;
 //   - key to changed pixels: typed letters in the text-typing line, each
-//     sent as a key event to the window and timed until its echo shows.
+//     sent as a key event to the window and timed until its echo shows;
+//   - sending: the processor time over 10 s of sending the typed letters
+//     at 12 WPM with the echo (the send log, dodadorur.log beside the
+//     trainer, gets the pass).
 //
 //   DISPLAY=... ALSOFT_DRIVERS=null trainer_menu_bench [trainer path]
 //
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -136,13 +140,18 @@ Band ChangedBand(const std::vector<char>& before, const std::vector<char>& after
     return last < 0 ? Band{} : Band{first, last - first + 1};
 }
 
-// The processor time of a process so far, in seconds.
-double CpuSeconds(pid_t pid)
+// The processor time of a process or one of its threads so far, in
+// seconds, from its stat file.
+double CpuSecondsOf(const std::filesystem::path& statFile)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream stat(statFile);
     std::string line;
     std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return 0;
+    }
+    std::istringstream fields(line.substr(nameEnd + 2));
     std::string field;
     long long utime = 0;
     long long stime = 0;
@@ -155,6 +164,44 @@ double CpuSeconds(pid_t pid)
         }
     }
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double CpuSeconds(pid_t pid)
+{
+    return CpuSecondsOf("/proc/" + std::to_string(pid) + "/stat");
+}
+
+// Each thread's processor time so far, by thread id.
+std::map<long, double> ThreadCpuSeconds(pid_t pid)
+{
+    std::map<long, double> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        threads[std::stol(task.path().filename().string())] = CpuSecondsOf(task.path() / "stat");
+    }
+    return threads;
+}
+
+// The processor time over the seconds, of the whole process and of each
+// thread that took any: the window's thread is the process's first.
+void PrintCpuOver(pid_t pid, double seconds, const char* what)
+{
+    const double before = CpuSeconds(pid);
+    const std::map<long, double> threadsBefore = ThreadCpuSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double used = CpuSeconds(pid) - before;
+    std::printf("%s: %.3f s of CPU in %.0f s (%.2f %% of one core); by thread:", what, used, seconds,
+                100 * used / seconds);
+    for (const auto& [thread, now] : ThreadCpuSeconds(pid)) {
+        const auto earlier = threadsBefore.find(thread);
+        const double threadUsed = now - (earlier == threadsBefore.end() ? 0 : earlier->second);
+        if (threadUsed > 0) {
+            std::printf(" %s %.2f %%", thread == pid ? "window" : std::to_string(thread).c_str(),
+                        100 * threadUsed / seconds);
+        }
+    }
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 void SendKey(Display* display, Window window, KeySym symbol)
@@ -259,12 +306,7 @@ int main(int argc, char** argv)
     std::printf("start-up: window first seen at %.0f ms, main menu complete at %.0f ms\n", firstSeen,
                 menuComplete);
 
-    const double cpuBefore = CpuSeconds(child);
-    std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
-    const double idle = CpuSeconds(child) - cpuBefore;
-    std::printf("idle at the main menu: %.3f s of CPU in %.0f s (%.2f %% of one core)\n", idle, kIdleSeconds,
-                100 * idle / kIdleSeconds);
-    std::fflush(stdout);
+    PrintCpuOver(child, kIdleSeconds, "idle at the main menu");
 
     // T: text mode; Enter: the text is typed. Each letter then echoes.
     for (KeySym step : {XK_t, XK_Return}) {
@@ -298,6 +340,16 @@ int main(int argc, char** argv)
     std::sort(latencies.begin(), latencies.end());
     std::printf("key to changed pixels: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d keys)\n",
                 latencies[latencies.size() / 2], latencies.front(), latencies.back(), kLatencySamples);
+    std::fflush(stdout);
+
+    // Enter ends the text, Enter leaves the beacon text empty, 12 WPM, the
+    // text is sent, and a key starts the pass.
+    for (KeySym step : {XK_Return, XK_Return, XK_1, XK_2, XK_t, XK_space}) {
+        SendKey(display, *window, step);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    PrintCpuOver(child, kIdleSeconds, "sending at 12 WPM");
 
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
