@@ -111,7 +111,7 @@ TEST_F(SendLogTest, EachPassAppendsItsOwnBlock)
 // pass that writes to it reports once, and the pass goes on between them.
 struct FailingLogCase {
     const char* name;
-    void (*makeLog)(const std::filesystem::path& log);
+    bool (*makeLog)(const std::filesystem::path& log);   // false: not on this machine
     bool openFails;
     int stepCode;
     const char* stepMessage;
@@ -122,7 +122,9 @@ class FailingLogTest : public SendLogTest, public ::testing::WithParamInterface<
 TEST_P(FailingLogTest, ReportsEveryStepAndThePassGoesOn)
 {
     const FailingLogCase& c = GetParam();
-    c.makeLog(folder() / "dodadorur.log");
+    if (!c.makeLog(folder() / "dodadorur.log")) {
+        GTEST_SKIP() << "this machine cannot give the log's fault";
+    }
     SendText("AB", 60);
     const std::vector<ErrorBoxRecord>& boxes = machine().ErrorBoxes();
     const std::size_t first = c.openFails ? 1 : 0;
@@ -153,9 +155,16 @@ TEST_P(FailingLogTest, ReportsEveryStepAndThePassGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Logs, FailingLogTest,
     ::testing::Values(
-        FailingLogCase{"CannotBeOpened", [](const std::filesystem::path& log) { std::filesystem::create_directory(log); },
+        FailingLogCase{"CannotBeOpened", [](const std::filesystem::path& log) { return std::filesystem::create_directory(log); },
                        true, 52, "Bad file name or number"},
-        FailingLogCase{"OnAFullDisk", [](const std::filesystem::path& log) { std::filesystem::create_symlink("/dev/full", log); },
+        FailingLogCase{"OnAFullDisk",
+                       [](const std::filesystem::path& log) {
+                           if (!std::filesystem::exists("/dev/full")) {
+                               return false;
+                           }
+                           std::filesystem::create_symlink("/dev/full", log);
+                           return true;
+                       },
                        false, 75, "Path/File access error"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,6 +12,7 @@ namespace {
 using trainer_test::TrainerFixture;
 using trainer_test::kEsc;
 using trainer_test::Count;
+using trainer_test::ClockAfter;
 using PieceList = std::vector<std::pair<double, double>>;
 
 constexpr double kEndRest = 18;
@@ -146,8 +147,8 @@ TEST_F(SendPassTest, BeaconPassesRepeatTheTextAfterTheirWaitEachWithItsBlock)
     EXPECT_EQ(machine().Tones()[kPiecesOfAPass].atMs - beaconWaitStart_, 9000);
     const Text log = LogBytes();
     EXPECT_EQ(Count(log, "Opened at "), 2);
-    EXPECT_EQ(Count(log, "\r\n\r\n\xC1[SK]\r\n\r\nClosed at " + trainer_test::ClockAfter(beaconWaitStart_)), 1);
-    EXPECT_EQ(Count(log, "Opened at " + trainer_test::ClockAfter(beaconWaitStart_ + 9000)), 1);
+    EXPECT_EQ(Count(log, "\r\n\r\n\xC1[SK]\r\n\r\nClosed at " + ClockAfter(beaconWaitStart_)), 1);
+    EXPECT_EQ(Count(log, "Opened at " + ClockAfter(beaconWaitStart_ + 9000)), 1);
     EXPECT_EQ(Count(log, "\r\n\r\n\xC1[SK]\r\n\r\nClosed at "), 2);
     // no line end before a repeat: each pass's echo row follows the last
     EXPECT_EQ(RowStart(2, 6), "A[SK] ");
