@@ -247,10 +247,13 @@ void HeadlessBackend::SetWindowIcon(int imageHandle)
 {
     State& s = *state_;
     const Image* image = s.layer->images.Find(imageHandle);
-    s.icons.push_back(image == nullptr ? std::nullopt : std::optional<Image>(*image));
-    s.calls.push_back(image == nullptr ? Text("icon without image")
-                                             : "icon " + std::to_string(image->width) + "x" +
-                                                   std::to_string(image->height));
+    if (image == nullptr) {
+        s.icons.push_back(std::nullopt);
+        s.calls.push_back("icon without image");
+        return;
+    }
+    s.icons.push_back(*image);
+    s.calls.push_back("icon " + std::to_string(image->width) + "x" + std::to_string(image->height));
 }
 
 // No window to size: the grid itself is what the tests look at. The record
@@ -259,8 +262,8 @@ void HeadlessBackend::GridResized()
 {
     const Layer& layer = *state_->layer;
     const Text font = layer.screenFont == FontBank::kBuiltIn ? "built-in font" : "loaded font";
-    state_->calls.push_back("grid " + std::to_string(layer.grid.Columns()) + "x" +
-                                  std::to_string(layer.grid.Rows()) + ", " + font);
+    state_->calls.push_back("grid " + std::to_string(layer.grid.Columns()) + "x" + std::to_string(layer.grid.Rows()) +
+                            ", " + font);
 }
 
 Text HeadlessBackend::GetClipboardText()
