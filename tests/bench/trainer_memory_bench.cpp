@@ -2,7 +2,8 @@
 // selection (T V Enter 2 0 R), and on the headless backend also after 20
 // restarts that each follow a pass of the clipboard's "PARIS". Prints the
 // private memory (what the process alone holds: private clean + private
-// dirty pages) and the resident memory.
+// dirty pages; clean pages of shared libraries count as private only while
+// no other process maps them), the dirty part alone, and the resident memory.
 //
 //   trainer_memory_bench                 the logic on the headless backend
 //   trainer_memory_bench build/bin/trainer
@@ -38,8 +39,9 @@ constexpr int kMenuCursorRow = 8;
 constexpr int kMenuCursorColumn = 66;
 
 struct Memory {
-    long privateKb = -1;
-    long residentKb = -1;
+    long privateKb = 0;
+    long dirtyKb = 0;
+    long residentKb = 0;
 };
 
 long FieldKb(const std::string& line, const std::string& name)
@@ -53,21 +55,18 @@ Memory MemoryOf(const std::string& pid)
     Memory memory;
     std::string line;
     while (std::getline(rollup, line)) {
-        if (line.rfind("Rss:", 0) == 0) {
-            memory.residentKb = FieldKb(line, "Rss:");
-        }
-        if (line.rfind("Private_", 0) == 0) {
-            memory.privateKb = std::max(0L, memory.privateKb) + FieldKb(line, "Private_Clean:") +
-                               FieldKb(line, "Private_Dirty:");
-        }
+        memory.residentKb += FieldKb(line, "Rss:");
+        memory.privateKb += FieldKb(line, "Private_Clean:") + FieldKb(line, "Private_Dirty:");
+        memory.dirtyKb += FieldKb(line, "Private_Dirty:");
     }
     return memory;
 }
 
 void PrintMemory(const char* where, const Memory& memory)
 {
-    std::printf("  %-28s private %7.1f MB, resident %7.1f MB\n", where, memory.privateKb / 1024.0,
-                memory.residentKb / 1024.0);
+    std::printf("  %-22s private %6.1f MB (dirty %6.1f MB), resident %6.1f MB\n", where,
+                static_cast<double>(memory.privateKb) / 1024, static_cast<double>(memory.dirtyKb) / 1024,
+                static_cast<double>(memory.residentKb) / 1024);
 }
 
 // ---- the headless backend -------------------------------------------------
@@ -139,10 +138,12 @@ std::optional<pid_t> StartTrainer(const std::filesystem::path& program, const st
     return pid > 0 ? std::optional(pid) : std::nullopt;
 }
 
+// A key pressed in the trainer's window, activated first as by a user.
 void PressKey(pid_t pid, const std::string& key)
 {
-    RunShell("xdotool search --onlyvisible --pid " + std::to_string(pid) +
-             " windowactivate --sync key --clearmodifiers " + key + " >/dev/null 2>&1");
+    RunShell("window=$(xdotool search --onlyvisible --pid " + std::to_string(pid) +
+             " 2>/dev/null | head -n1) && xdotool windowactivate --sync \"$window\" >/dev/null 2>&1;"
+             " xdotool key --clearmodifiers " + key);
     std::this_thread::sleep_for(kKeyGap);
 }
 
