@@ -64,6 +64,7 @@ void AudioFeeder::Resume()
 
 void AudioFeeder::Run(std::stop_token stop, ToneQueue& tones)
 {
+    pthread_setname_np(pthread_self(), "audio feeder");
     RaiseThisThreadsPriority();
     for (;;) {
         tones.WaitForPendingSound(stop);
