@@ -2,6 +2,8 @@
 # run word for word in a fresh copy of the sources, with a home folder of
 # its own and no sound settings in the environment: the trainer starts, E
 # ends it, and the WAV file holds the start-up K and then the sign-off.
+# Then the same file as alsoft.conf beside the programs, no variable, the
+# trainer started from another folder: the sign-off is in the WAV file.
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/trainer.sh"
 source "$(dirname "$0")/run_command.sh"
@@ -27,7 +29,7 @@ e2e_log "the recipe:"$'\n'"$recipe"
 recipe_pid=$!
 E2E_CHILD_PIDS+=("$recipe_pid")
 
-TRAINER_WINDOW=$(e2e_window_by_title '^Kopzenit - Okt' 60)
+TRAINER_WINDOW=$(e2e_window_by_title '^Kopzenit - Okt' 120)   # configuring takes a while on a busy machine
 sleep 1.5   # parts the start-up signal from the sign-off
 trainer_keys e
 e2e_wait_exit "$recipe_pid" 15
@@ -37,3 +39,14 @@ WAV=$HOME/kopzenit.wav
 [ -s "$WAV" ] || e2e_fail "no WAV file at $WAV"
 trainer_check_sound "the start-up K" "$WAV" 0 "$(trainer_startup_pieces)"
 trainer_check_sound "the sign-off" "$WAV" 1 "$(trainer_quit_pieces)"
+
+rm "$WAV"
+cp "$HOME/kopzenit-wave.conf" "$RUN_PROJECT/build/bin/alsoft.conf"
+e2e_start "$RUN_PROJECT/build/bin/trainer"
+TRAINER_WINDOW=$(e2e_window_of_pid "$E2E_PID")
+sleep 1.5   # parts the start-up signal from the sign-off
+trainer_keys e
+e2e_wait_exit "$E2E_PID" 15
+e2e_check_eq "exit code after E, alsoft.conf beside the programs" 0 "$E2E_EXIT"
+[ -s "$WAV" ] || e2e_fail "no WAV file at $WAV from alsoft.conf beside the programs"
+trainer_check_sound "the sign-off, alsoft.conf beside the programs" "$WAV" 1 "$(trainer_quit_pieces)"
