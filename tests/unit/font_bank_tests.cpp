@@ -122,7 +122,7 @@ TEST(BuiltInFonts, DoubleWidthDrawsEveryPixelTwice)
 TEST(TrueTypeFonts, CellIsAsWideAsWAndAsHighAsThePixelHeight)
 {
     FontBank fonts;
-    const int handle = fonts.Load(kCousine, 16, "MONOSPACE");
+    const int handle = fonts.Load(kCousine, 16, "MONOSPACE", 120, 55);
     ASSERT_GE(handle, 32);
     EXPECT_TRUE(fonts.IsLoaded(handle));
     const CellSize cell = fonts.Cell(handle, 120, 55);
@@ -137,8 +137,8 @@ TEST(TrueTypeFonts, CellIsAsWideAsWAndAsHighAsThePixelHeight)
 TEST(TrueTypeFonts, EveryLoadHasItsOwnHandleAndSize)
 {
     FontBank fonts;
-    const int small = fonts.Load(kCousine, 12, "MONOSPACE");
-    const int large = fonts.Load(kCousine, 24, "MONOSPACE");
+    const int small = fonts.Load(kCousine, 12, "MONOSPACE", 120, 55);
+    const int large = fonts.Load(kCousine, 24, "MONOSPACE", 120, 55);
     ASSERT_GE(small, 32);
     ASSERT_GE(large, 32);
     EXPECT_NE(small, large);
@@ -149,9 +149,9 @@ TEST(TrueTypeFonts, EveryLoadHasItsOwnHandleAndSize)
 TEST(TrueTypeFonts, UnloadableGivesMinusOne)
 {
     FontBank fonts;
-    EXPECT_EQ(fonts.Load("/no/such/font.ttf", 16, "MONOSPACE"), -1);
-    EXPECT_EQ(fonts.Load("/etc/hostname", 16, "MONOSPACE"), -1);
-    EXPECT_EQ(fonts.Load(kCousine, 0, "MONOSPACE"), -1);
+    EXPECT_EQ(fonts.Load("/no/such/font.ttf", 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load("/etc/hostname", 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load(kCousine, 0, "MONOSPACE", 120, 55), -1);
     EXPECT_FALSE(fonts.IsLoaded(-1));
     EXPECT_FALSE(fonts.IsLoaded(32));
     EXPECT_TRUE(fonts.IsLoaded(FontBank::kBuiltIn));
