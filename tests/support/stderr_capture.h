@@ -36,16 +36,6 @@ public:
         return std::string(buffer_, size_);
     }
 
-    // The capture starts afresh.
-    void Clear()
-    {
-        if (capture_ != nullptr) {
-            std::fflush(capture_);
-            std::rewind(capture_);
-            std::fflush(capture_);
-        }
-    }
-
 private:
     std::FILE* saved_;
     char* buffer_ = nullptr;

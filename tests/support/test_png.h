@@ -35,10 +35,15 @@ inline std::string Deflated(const std::string& raw)
 
 inline const std::string kSignature("\x89PNG\r\n\x1A\n", 8);
 
+inline std::string Header(std::uint32_t width, std::uint32_t height, char bitDepth, char colorType, char interlace)
+{
+    return Chunk("IHDR", BigEndian32(width) + BigEndian32(height) + bitDepth + colorType + std::string(2, '\0') + interlace);
+}
+
 // An 8-bit RGBA header, not interlaced.
 inline std::string RgbaHeader(std::uint32_t width, std::uint32_t height)
 {
-    return Chunk("IHDR", BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\x00\x00\x00", 5));
+    return Header(width, height, 8, 6, 0);
 }
 
 // The rows of an 8-bit RGBA picture, all of one opaque red, each with

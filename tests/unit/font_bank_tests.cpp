@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "font_bank.h"
+#include "temp_folder.h"
 
 namespace {
 
 const std::string kCousine = "/usr/share/fonts/truetype/croscore/Cousine-Regular.ttf";
+// Its W is 65535 units wide at 16 units to the em: 4096 cells' width.
+const std::string kAbsurdFont = std::string(KOPZENIT_FUZZ_REGRESSIONS) + "/font/w-advance-65535-at-16-units.ttf";
 
 // A glyph as rows of '#' (ink) and '.' (none).
 std::vector<std::string> Picture(const GlyphSet& set, int byte)
@@ -155,6 +161,43 @@ TEST(TrueTypeFonts, UnloadableGivesMinusOne)
     EXPECT_FALSE(fonts.IsLoaded(-1));
     EXPECT_FALSE(fonts.IsLoaded(32));
     EXPECT_TRUE(fonts.IsLoaded(FontBank::kBuiltIn));
+}
+
+TEST(TrueTypeFonts, CellWiderThanFourTimesItsHeightGivesMinusOne)
+{
+    FontBank fonts;
+    EXPECT_EQ(fonts.Load(kAbsurdFont, 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_FALSE(fonts.IsLoaded(32));
+}
+
+// Cousine at 16 pixels has 10 x 16 cells: 819 columns and 512 rows are the
+// most that stay within the largest frame.
+TEST(TrueTypeFonts, FrameBeyondTheLargestTextureGivesMinusOne)
+{
+    FontBank fonts;
+    EXPECT_GE(fonts.Load(kCousine, 16, "MONOSPACE", 819, 512), 32);
+    EXPECT_EQ(fonts.Load(kCousine, 16, "MONOSPACE", 820, 55), -1);
+    EXPECT_EQ(fonts.Load(kCousine, 16, "MONOSPACE", 120, 513), -1);
+}
+
+TEST(TrueTypeFonts, PixelHeightBeyond256GivesMinusOne)
+{
+    FontBank fonts;
+    EXPECT_GE(fonts.Load(kCousine, 256, "MONOSPACE", 20, 20), 32);
+    EXPECT_EQ(fonts.Load(kCousine, 257, "MONOSPACE", 20, 20), -1);
+}
+
+TEST(TrueTypeFonts, OnlyRegularFilesAreRead)
+{
+    const TempFolder folder("fonts");
+    const std::filesystem::path link = folder.path() / "zero.ttf";
+    std::filesystem::create_symlink("/dev/zero", link);
+    const std::filesystem::path pipe = folder.path() / "pipe.ttf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    FontBank fonts;
+    EXPECT_EQ(fonts.Load(link, 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load(pipe, 16, "MONOSPACE", 120, 55), -1);   // neither waits for a writer nor reads
+    EXPECT_EQ(fonts.Load(folder.path(), 16, "MONOSPACE", 120, 55), -1);
 }
 
 }  // namespace
