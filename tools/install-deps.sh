@@ -10,6 +10,7 @@ packages=(
   console-data console-setup-linux fonts-croscore
   xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
   libopenal1 python3
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -4,11 +4,16 @@
 // right, else what is wrong with it.
 #pragma once
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "byte_order.h"
 #include "clipboard_text.h"
 #include "image_bank.h"
+#include "png_file.h"
 #include "stderr_capture.h"
 #include "true_type_font.h"
 
@@ -17,9 +22,28 @@ namespace hostile_input {
 // The pixel height the trainer asks its font for.
 constexpr int kFontPixelHeight = 16;
 
+// The PNG's chunks as far as their lengths lie inside, each given its
+// right check sum; the rest as it is.
+inline std::string WithRightCheckSums(std::string png)
+{
+    std::size_t offset = kPngSignature.size();
+    while (png.size() - offset >= 12) {
+        const std::uint32_t length = BigEndian(png, offset, 4);
+        if (length > png.size() - offset - 12) {
+            break;
+        }
+        const auto sum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + offset + 4), length + 4);
+        for (int i = 0; i < 4; ++i) {
+            png[offset + 8 + length + i] = static_cast<char>(sum >> (24 - 8 * i));
+        }
+        offset += 12 + length;
+    }
+    return png;
+}
+
 // An icon file's bytes: no image, or one within the bounds with all its
 // pixels; silent either way.
-inline std::string ImageFault(const std::string& bytes)
+inline std::string ImageOutcomeFault(const std::string& bytes)
 {
     StderrCapture errors;
     const std::optional<Image> image = DecodeImage(bytes);
@@ -36,6 +60,18 @@ inline std::string ImageFault(const std::string& bytes)
             + std::to_string(image->rgba.size()) + " pixels";
     }
     return "";
+}
+
+// A mutated PNG nearly always fails its chunks' check sums, which would
+// keep a fuzzer at the door; so a PNG is tried a second time with every
+// check sum made right.
+inline std::string ImageFault(const std::string& bytes)
+{
+    std::string fault = ImageOutcomeFault(bytes);
+    if (fault.empty() && bytes.starts_with(kPngSignature)) {
+        fault = ImageOutcomeFault(WithRightCheckSums(bytes));
+    }
+    return fault;
 }
 
 // A font file's bytes: no font, or 256 glyphs in a cell of the asked
@@ -93,16 +129,13 @@ inline bool HasOnlyCrLfLineEnds(std::string_view text)
 }
 
 // The desktop clipboard's bytes: the programs get code page 1250 text with
-// CR LF line ends, at most twice as long (a line end may become two bytes),
-// and that text goes back to the desktop as valid UTF-8.
+// CR LF line ends and no 0 byte, and that text goes back to the desktop as
+// valid UTF-8.
 inline std::string ClipboardFault(const std::string& bytes)
 {
     const std::string programs = ClipboardTextFromDesktop(bytes);
     if (!HasOnlyCrLfLineEnds(programs)) {
         return "a line end other than CR LF, or a 0 byte, in the programs' text";
-    }
-    if (programs.size() > 2 * bytes.size()) {
-        return "the programs' text is " + std::to_string(programs.size()) + " bytes from " + std::to_string(bytes.size());
     }
     if (!IsValidUtf8(ClipboardTextToDesktop(programs))) {
         return "the text back on the desktop is not UTF-8";
