@@ -71,7 +71,7 @@ std::uint64_t PaletteEntries(const Picture& picture)
 
 }  // namespace
 
-bool IsWholeBmp(std::string_view bytes, int maxSide)
+bool IsWholeBmp(std::string_view bytes, const ImageBounds& bounds)
 {
     if (bytes.size() < kFileHeader + 4 || !bytes.starts_with("BM")) {
         return false;
@@ -82,8 +82,8 @@ bool IsWholeBmp(std::string_view bytes, int maxSide)
     }
     const Picture picture = PictureOf(bytes, headerSize);
     const std::int64_t rows = picture.height < 0 ? -picture.height : picture.height;
-    if (picture.width < 1 || picture.width > maxSide || rows < 1 || rows > maxSide || picture.planes != 1
-        || !KnownLayout(picture)) {
+    if (picture.width < 1 || !bounds.Allow(static_cast<std::uint64_t>(picture.width), static_cast<std::uint64_t>(rows))
+        || picture.planes != 1 || !KnownLayout(picture)) {
         return false;
     }
     if (picture.bitsPerPixel <= 8 && picture.colorsUsed > (1u << picture.bitsPerPixel)) {

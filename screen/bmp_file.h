@@ -3,7 +3,9 @@
 
 #include <string_view>
 
+#include "image_bounds.h"
+
 // True when the header describes an uncompressed picture (plain or with bit
-// fields) of at most maxSide x maxSide pixels, with its palette and every
+// fields) of a size the bounds allow, with its palette and every
 // row of its pixels inside the file.
-bool IsWholeBmp(std::string_view bytes, int maxSide);
+bool IsWholeBmp(std::string_view bytes, const ImageBounds& bounds);

@@ -47,9 +47,9 @@ Image CopyPixels(const SDL_Surface& surface)
 std::optional<std::string> CheckedForDecoder(ImageKind kind, const std::string& bytes)
 {
     switch (kind) {
-    case ImageKind::Png: return PngForDecoder(bytes, kMaxImageSide);
-    case ImageKind::Bmp: return IsWholeBmp(bytes, kMaxImageSide) ? std::optional(bytes) : std::nullopt;
-    case ImageKind::Jpeg: return IsWholeJpeg(bytes, kMaxImageSide) ? std::optional(bytes) : std::nullopt;
+    case ImageKind::Png: return PngForDecoder(bytes, kMaxImage);
+    case ImageKind::Bmp: return IsWholeBmp(bytes, kMaxImage) ? std::optional(bytes) : std::nullopt;
+    case ImageKind::Jpeg: return IsWholeJpeg(bytes, kMaxImage) ? std::optional(bytes) : std::nullopt;
     case ImageKind::None: break;
     }
     return std::nullopt;

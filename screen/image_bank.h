@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "image_bounds.h"
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -22,9 +24,11 @@ enum class ImageKind { None, Png, Bmp, Jpeg };
 ImageKind DetectImageKind(const std::string& bytes);
 
 // No icon comes near these; a file beyond them is refused unread or
-// undecoded.
+// undecoded. The area keeps the decoders' memory (about 11 bytes a pixel
+// at the most, a progressive JPEG's) under 50 MB and their time well under
+// a second, whatever a damaged file makes them do.
 constexpr std::size_t kMaxImageFileBytes = 16 * 1024 * 1024;
-constexpr int kMaxImageSide = 4096;
+constexpr ImageBounds kMaxImage{4096, 2048 * 2048};
 
 // Used by the logic thread alone; the window gets a copy of an image.
 class ImageBank {
@@ -42,6 +46,6 @@ private:
 
 // Decodes the bytes with the one decoder their content asks for, after
 // checking them whole; nothing when no decoder fits, the check fails (a
-// damaged or cut file, a picture beyond kMaxImageSide) or the decoder
+// damaged or cut file, a picture beyond kMaxImage) or the decoder
 // refuses them. Silent: nothing reaches the standard error stream.
 std::optional<Image> DecodeImage(const std::string& bytes);

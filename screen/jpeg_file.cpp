@@ -26,7 +26,7 @@ bool IsRestart(std::uint32_t marker)
     return marker >= 0xD0 && marker <= 0xD7;
 }
 
-bool FrameFits(std::string_view segment, int maxSide)
+bool FrameFits(std::string_view segment, const ImageBounds& bounds)
 {
     // precision, height, width, components, then 3 bytes a component
     if (segment.size() < 6) {
@@ -35,8 +35,7 @@ bool FrameFits(std::string_view segment, int maxSide)
     const std::uint32_t height = BigEndian(segment, 1, 2);
     const std::uint32_t width = BigEndian(segment, 3, 2);
     const std::uint32_t components = ByteAt(segment, 5);
-    const auto side = static_cast<std::uint32_t>(maxSide);
-    return height >= 1 && height <= side && width >= 1 && width <= side && components >= 1 && components <= 4
+    return bounds.Allow(width, height) && components >= 1 && components <= 4
         && segment.size() == 6 + 3 * components;
 }
 
@@ -58,7 +57,7 @@ std::optional<std::size_t> EndOfCodedData(std::string_view bytes, std::size_t of
 
 }  // namespace
 
-bool IsWholeJpeg(std::string_view bytes, int maxSide)
+bool IsWholeJpeg(std::string_view bytes, const ImageBounds& bounds)
 {
     if (bytes.size() < 2 || ByteAt(bytes, 0) != kMarker || ByteAt(bytes, 1) != kStartOfImage) {
         return false;
@@ -89,7 +88,7 @@ bool IsWholeJpeg(std::string_view bytes, int maxSide)
         const std::string_view segment = bytes.substr(offset + 2, length - 2);
         offset += length;
         if (IsFrameHeader(marker)) {
-            if (frame || !FrameFits(segment, maxSide)) {
+            if (frame || !FrameFits(segment, bounds)) {
                 return false;
             }
             frame = true;

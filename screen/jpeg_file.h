@@ -5,8 +5,10 @@
 
 #include <string_view>
 
+#include "image_bounds.h"
+
 // True when the file is a sequence of well-formed marker segments from its
-// start marker to its end marker: one frame header of at most maxSide x
-// maxSide pixels, then a bounded number of scans, each followed by its
+// start marker to its end marker: one frame header of a size the bounds
+// allow, then a bounded number of scans, each followed by its
 // coded data, all inside the file.
-bool IsWholeJpeg(std::string_view bytes, int maxSide);
+bool IsWholeJpeg(std::string_view bytes, const ImageBounds& bounds);

@@ -92,7 +92,7 @@ bool DepthFitsColorType(int bitDepth, int colorType)
     }
 }
 
-std::optional<Header> HeaderOf(const Chunk& chunk, int maxSide)
+std::optional<Header> HeaderOf(const Chunk& chunk, const ImageBounds& bounds)
 {
     if (chunk.type != "IHDR" || chunk.data.size() != kHeaderLength) {
         return std::nullopt;
@@ -106,9 +106,7 @@ std::optional<Header> HeaderOf(const Chunk& chunk, int maxSide)
     const std::uint32_t filter = ByteAt(chunk.data, 11);
     const std::uint32_t interlace = ByteAt(chunk.data, 12);
     header.interlaced = interlace == 1;
-    const auto side = static_cast<std::uint32_t>(maxSide);
-    const bool fits = header.width >= 1 && header.width <= side && header.height >= 1 && header.height <= side;
-    if (!fits || !DepthFitsColorType(header.bitDepth, header.colorType) || compression != 0 || filter != 0
+    if (!bounds.Allow(header.width, header.height) || !DepthFitsColorType(header.bitDepth, header.colorType) || compression != 0 || filter != 0
         || interlace > 1) {
         return std::nullopt;
     }
@@ -349,7 +347,7 @@ std::optional<std::string> KeptChunks(const std::vector<Chunk>& chunks, const He
 
 }  // namespace
 
-std::optional<std::string> PngForDecoder(std::string_view bytes, int maxSide)
+std::optional<std::string> PngForDecoder(std::string_view bytes, const ImageBounds& bounds)
 {
     if (!bytes.starts_with(kPngSignature)) {
         return std::nullopt;
@@ -358,7 +356,7 @@ std::optional<std::string> PngForDecoder(std::string_view bytes, int maxSide)
     if (!chunks) {
         return std::nullopt;
     }
-    const std::optional<Header> header = HeaderOf(chunks->front(), maxSide);
+    const std::optional<Header> header = HeaderOf(chunks->front(), bounds);
     if (!header) {
         return std::nullopt;
     }

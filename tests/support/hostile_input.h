@@ -53,9 +53,7 @@ inline std::string ImageOutcomeFault(const std::string& bytes)
     if (!image) {
         return "";
     }
-    const bool inBounds = image->width >= 1 && image->width <= kMaxImageSide && image->height >= 1
-        && image->height <= kMaxImageSide;
-    if (!inBounds || image->rgba.size() != static_cast<std::size_t>(image->width) * image->height) {
+    if (!kMaxImage.Allow(static_cast<std::uint64_t>(image->width), static_cast<std::uint64_t>(image->height)) || image->rgba.size() != static_cast<std::size_t>(image->width) * image->height) {
         return "an image of " + std::to_string(image->width) + " x " + std::to_string(image->height) + " with "
             + std::to_string(image->rgba.size()) + " pixels";
     }

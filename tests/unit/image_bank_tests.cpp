@@ -227,6 +227,7 @@ std::vector<BadImage> DamagedPngs()
         {"palette for an RGBA image after its data", kSignature + RgbaHeader(2, 2) + Chunk("IDAT", Deflated(rows)) + Chunk("PLTE", "abc") + Chunk("IEND", "")},
         {"4097 pixels wide", RedPng(4097, 1)},
         {"4097 pixels high", RedPng(1, 4097)},
+        {"beyond the largest area", RedPng(2049, 2048)},
         {"no pixels", RedPng(0, 0)},
         {"bit depth 3", kSignature + Header(2, 2, 3, 6, 0) + Chunk("IDAT", Deflated(rows)) + Chunk("IEND", "")},
         {"interlace method 2", kSignature + Header(2, 2, 8, 6, 2) + Chunk("IDAT", Deflated(rows)) + Chunk("IEND", "")},
@@ -312,9 +313,9 @@ TEST(DecodeImage, PngWithAncillaryChunksLoadsSilently)
     EXPECT_EQ(errors.Text(), "");
 }
 
-TEST(DecodeImage, PngsOfTheLargestSidesLoad)
+TEST(DecodeImage, PngsOfTheLargestSidesAndAreaLoad)
 {
-    for (const auto& [width, height] : {std::pair(4096u, 1u), std::pair(1u, 4096u)}) {
+    for (const auto& [width, height] : {std::pair(4096u, 1u), std::pair(1u, 4096u), std::pair(2048u, 2048u)}) {
         const std::optional<Image> image = DecodeImage(test_png::RedPng(width, height));
         ASSERT_TRUE(image.has_value()) << width << " x " << height;
         EXPECT_EQ(image->width, static_cast<int>(width));
