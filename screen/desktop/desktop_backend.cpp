@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int kServiceIntervalMs = 32;
+// The service reaps the child processes that have ended; one may stay a
+// zombie this long.
+constexpr int kServiceIntervalMs = 250;
 // A grid change is shown at once, but frames come no closer together than
 // this, so a burst of printing costs a few frames, not one per change.
 constexpr int kFrameIntervalMs = 16;
@@ -40,7 +42,10 @@ std::int64_t SteadyMs()
 
 }  // namespace
 
-DesktopBackend::DesktopBackend(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+DesktopBackend::DesktopBackend(std::unique_ptr<AudioDevice> device)
+    : feeder_(device ? std::make_unique<AudioFeeder>(std::move(device)) : nullptr)
+{
+}
 
 DesktopBackend::~DesktopBackend() = default;
 
@@ -54,18 +59,19 @@ void DesktopBackend::Attach(Layer& layer)
 void DesktopBackend::RunWindow()
 {
     OpenWindow();
+    if (feeder_) {
+        feeder_->Start(layer_->tones);   // the sound starts with the window
+    }
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
-        WaitForEvents(std::min(windowShown_ ? nextService : kNever, NextFrameAt()));
+        WaitForEvents(std::min(nextService, NextFrameAt()));
         tasks_.RunPending();
         if (endCode_ != kNoEnd) {
             EndProcess(endCode_);
         }
         const std::int64_t now = SteadyMs();
         ShowWindowWhenAsked(now);
-        // The service, the sound's feeding with it, starts with the window
-        // shown, so showing it cannot hold up sound already begun.
-        if (windowShown_ && now >= nextService) {
+        if (now >= nextService) {
             Service();
             nextService = std::max(nextService + kServiceIntervalMs, now + 1);
         }
@@ -178,9 +184,6 @@ void DesktopBackend::HandleTextInput(const char* utf8)
 
 void DesktopBackend::Service()
 {
-    if (device_) {
-        layer_->tones.Feed(*device_);
-    }
     children_.ReapFinished();
 }
 
@@ -211,7 +214,9 @@ void DesktopBackend::EndProcess(int exitCode)
     if (layer_ != nullptr) {
         layer_->files.CloseAll();
     }
-    device_.reset();
+    if (feeder_) {
+        feeder_->Stop();
+    }
     _exit(exitCode);
 }
 
@@ -342,9 +347,16 @@ void DesktopBackend::StartCommand(const Text& commandLine)
     children_.StartCommand(commandLine);
 }
 
+// The device gets nothing meanwhile; what it holds plays on.
 void DesktopBackend::RunCommandAndWait(const Text& commandLine)
 {
+    if (feeder_) {
+        feeder_->Pause();
+    }
     children_.RunCommandAndWait(commandLine);
+    if (feeder_) {
+        feeder_->Resume();
+    }
 }
 
 void DesktopBackend::StartTextEditor()

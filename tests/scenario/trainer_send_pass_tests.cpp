@@ -73,18 +73,17 @@ TEST_F(SendPassTest, EscBehindTwoOtherKeysEndsThePassAtTheThirdCheck)
     EXPECT_EQ(LogBytes().find("Closed at"), Text::npos);
 }
 
-TEST_F(SendPassTest, EscBeforeTheLogLogsNothingAndEmptiesEveryKey)
+TEST_F(SendPassTest, EscBeforeTheLogLogsNothingAndFreesTheKeys)
 {
     PrepareTextPass("EEEE", 60);
-    state().passKeys[TrainerState::kPassKeyCapacity] = "X";
     machine().KeyBeforeKeyCheck(1, kEsc);
     EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
     EXPECT_FALSE(std::filesystem::exists(folder() / "dodadorur.log"));
     EXPECT_TRUE(Pieces().empty());
     EXPECT_EQ(machine().KeyChecks(), 1);
     EXPECT_EQ(CursorRow(), 3);
-    EXPECT_EQ(state().passKeys[1], "");
-    EXPECT_EQ(state().passKeys[TrainerState::kPassKeyCapacity], "");
+    EXPECT_TRUE(state().passKeys.empty());
+    EXPECT_EQ(state().passKeys.capacity(), 0u);
 }
 
 TEST_F(SendPassTest, OtherKeysAtTheFirstCheckAreDiscarded)

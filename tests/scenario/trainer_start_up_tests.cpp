@@ -132,7 +132,7 @@ TEST_F(StartUpTest, RestartForgetsTheRunAndStartsAgain)
     state().beaconText = "TEST";
     state().toneHz = 700;
     state().echoMode = "B";
-    state().passKeys[7] = "X";
+    state().passKeys.assign(8, "X");
     std::optional<TrainerScreen> next;
     Run([&] {
         StartTrainer(state());
@@ -141,7 +141,8 @@ TEST_F(StartUpTest, RestartForgetsTheRunAndStartsAgain)
     });
     EXPECT_EQ(next, TrainerScreen::MainMenu);
     ExpectStartedAfresh();
-    EXPECT_EQ(state().passKeys[7], "");
+    EXPECT_TRUE(state().passKeys.empty());
+    EXPECT_EQ(state().passKeys.capacity(), 0u);
     PieceList twice = kStartupSignal;
     twice.insert(twice.end(), kStartupSignal.begin(), kStartupSignal.end());
     EXPECT_EQ(Pieces(), twice);
