@@ -17,8 +17,8 @@ KeyDownResult ExtendedKey(int scanCode)
 }
 
 // The PC scan codes of the keys that have no character: the PC keyboard's
-// set-1 make code without its 0xE0 or 0xE1 prefix, as the BIOS hands them
-// on, and its extended codes for F11 and F12.
+// set-1 make code without its 0xE0 or 0xE1 prefix, but for F11 and F12,
+// which take the BIOS's extended codes 133 and 134.
 //
 // Print Screen sends E0 2A E0 37: its code is 55 (0x37). Pause sends
 // E1 1D 45 with no E0 form: its code is 69 (0x45), the same as Num Lock's;

@@ -3,6 +3,7 @@
 # to the program's window while the box is up are dropped. Closing the
 # program's window while the box is up ends the program at once with exit
 # code 0, the box with it, and a file it wrote keeps what was written.
+# Closing the box itself answers No.
 source "$(dirname "$0")/lib.sh" "$1"
 
 # The box has no window class, which xdotool's search needs; the window
@@ -35,7 +36,8 @@ no_box_within_a_second() {
 e2e_start_display
 first_run=$E2E_DIR/first
 second_run=$E2E_DIR/second
-mkdir "$first_run" "$second_run"
+third_run=$E2E_DIR/third
+mkdir "$first_run" "$second_run" "$third_run"
 printf 'before the boxes\r\n' >"$E2E_DIR/expected.log"
 
 e2e_start "$E2E_TEST_BIN/error_box_driver" "$first_run"
@@ -71,3 +73,10 @@ e2e_check_between "seconds from the close to the end" "$(e2e_seconds "$closed" "
 e2e_check "the box went with the program" no_box_within_a_second
 e2e_check "nothing done past the error" test ! -e "$second_run/notes"
 e2e_check_same_bytes "log after the close" "$E2E_DIR/expected.log" "$second_run/log"
+
+e2e_start "$E2E_TEST_BIN/error_box_driver" "$third_run"
+box=$(error_box)
+e2e_close_window "$box"
+e2e_wait_exit "$E2E_PID" 10
+e2e_check_eq "exit code after closing the box" 0 "$E2E_EXIT"
+e2e_check "nothing done past the error after closing the box" test ! -e "$third_run/notes"
