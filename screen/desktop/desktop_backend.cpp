@@ -119,6 +119,8 @@ void DesktopBackend::ShowWindowWhenAsked(std::int64_t now)
     window_->Show();
     window_->Redraw();
     windowShown_ = true;
+    windowVisible_ = true;
+    windowVisible_.notify_all();
 }
 
 std::int64_t DesktopBackend::NextFrameAt() const
@@ -148,10 +150,14 @@ void DesktopBackend::HandleEvent(const SDL_Event& event)
         }
         break;
     case SDL_KEYDOWN:
-        HandleKeyDown(event.key);
+        if (!errorBoxUp_) {
+            HandleKeyDown(event.key);
+        }
         break;
     case SDL_TEXTINPUT:
-        HandleTextInput(event.text.text);
+        if (!errorBoxUp_) {
+            HandleTextInput(event.text.text);
+        }
         break;
     default:
         break;
@@ -225,6 +231,13 @@ void DesktopBackend::EndProcess(int exitCode)
 void DesktopBackend::WaitForWindow() const
 {
     windowExists_.wait(false);
+}
+
+// A box stands over the window, so the window shows first.
+void DesktopBackend::ShowWindowAndWait()
+{
+    AskToShowWindow();
+    windowVisible_.wait(false);
 }
 
 // The logic's first wait: its first steps are done, the screen is drawn.
@@ -369,11 +382,17 @@ void DesktopBackend::CloseTextEditor()
     children_.CloseTextEditor();
 }
 
+// The box blocks the thread that shows it until it is answered, so this
+// thread shows it, not the window's: that one goes on taking events, and a
+// close request ends the program even while the box is up. Keys pressed in
+// the window meanwhile are dropped, as under any modal box.
 bool DesktopBackend::AskContinue(int code, const Text& message, int line)
 {
     const ErrorBoxText text = MakeErrorBoxText(code, message, line);
-    bool goOn = false;
-    tasks_.RunAndWait([&] { goOn = AskContinueInBox(window_->Handle(), text); });
+    ShowWindowAndWait();
+    errorBoxUp_ = true;
+    const bool goOn = AskContinueInBox(window_->Handle(), text);
+    errorBoxUp_ = false;
     return goOn;
 }
 

@@ -61,6 +61,7 @@ private:
     void OpenWindow();
     void WaitForWindow() const;
     void AskToShowWindow();
+    void ShowWindowAndWait();
     std::string CurrentTitle();
     void WaitForEvents(std::int64_t until);
     void HandleEvent(const SDL_Event& event);
@@ -75,15 +76,19 @@ private:
 
     Layer* layer_ = nullptr;
     std::unique_ptr<AudioFeeder> feeder_;         // null without sound
-    std::unique_ptr<DesktopWindow> window_;       // the window's thread alone
+    // The window's thread alone, but for the error box's parent, taken once
+    // the window is shown.
+    std::unique_ptr<DesktopWindow> window_;
     WindowTasks tasks_;
     ChildProcesses children_;
     std::mutex titleMutex_;
     std::string title_;                           // UTF-8
     std::atomic<bool> windowExists_{false};
     std::atomic<bool> showAsked_{false};
+    std::atomic<bool> windowVisible_{false};
     std::atomic<bool> frameWanted_{true};
     std::atomic<bool> frameStale_{true};
+    std::atomic<bool> errorBoxUp_{false};
     std::atomic<int> endCode_{kNoEnd};
     // The window's thread alone
     bool windowShown_ = false;
