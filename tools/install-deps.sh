@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev libgl-dev
+  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev libgl-dev libx11-dev
   libgtest-dev libbenchmark-dev
   console-data console-setup-linux fonts-croscore
   xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
