@@ -2,26 +2,11 @@
 # with the next step, No (Esc) ends the program with exit code 0.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The box has no window class, which xdotool's search needs; the window
-# manager's list has it.
-error_box() {
-  local found
-  for _ in $(seq 200); do
-    found=$(wmctrl -l | awk '/ Unhandled Error #258$/ { print $1; exit }')
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    sleep 0.05
-  done
-  e2e_fail "no error box"
-}
-
 e2e_start_display
 notes=$E2E_DIR/notes
 
 e2e_start "$E2E_TEST_BIN/error_box_driver" "$notes"
-box=$(error_box)
+box=$(e2e_error_box 258)
 e2e_check_eq "first box title" "Unhandled Error #258" "$(e2e_window_title "$box")"
 e2e_check "nothing done past the error while the box is up" test ! -e "$notes"
 e2e_keys "$box" Return
@@ -30,7 +15,7 @@ for _ in $(seq 100); do [ -s "$notes" ] && break; sleep 0.05; done
 e2e_check_eq "notes after Yes" "after the first box" "$(cat "$notes")"
 
 # The first box was gone before the program went on, so this is the second.
-second=$(error_box)
+second=$(e2e_error_box 258)
 e2e_keys "$second" Escape
 
 e2e_wait_exit "$E2E_PID" 10
