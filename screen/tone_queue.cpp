@@ -50,6 +50,7 @@ std::int64_t ToneQueue::Append(double frequency, double ticks)
     if (frames > 0) {
         pieces_.push_back({static_cast<float>(frequency), static_cast<std::uint32_t>(frames)});
         pendingFrames_ += frames;
+        soundQueued_.notify_all();
     }
     return hold;
 }
@@ -64,6 +65,12 @@ void ToneQueue::Feed(AudioDevice& device)
     if (pendingFrames_ > 0 && aboutToRunDry) {
         HandOverBlock(device, playedBuffers);
     }
+}
+
+void ToneQueue::WaitForPendingSound(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    soundQueued_.wait(lock, stop, [this] { return pendingFrames_ > 0; });
 }
 
 int ToneQueue::CountedBlocks() const

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <span>
+#include <stop_token>
 
-// The device side, as the service loop sees it (OpenAL Soft, or a simulated
+// The device side, as the feeding loop sees it (OpenAL Soft, or a simulated
 // device in the tests).
 class AudioDevice {
 public:
@@ -46,8 +48,11 @@ public:
     // counted before it - 250 ms when that is positive, each product cut
     // to whole milliseconds. Thread-safe.
     std::int64_t Append(double frequency, double ticks);
-    // Called by the service loop about every 32 ms. Thread-safe.
+    // Called by the feeding loop about every 10 ms. Thread-safe.
     void Feed(AudioDevice& device);
+    // Sleeps until sound waits to be handed over, or a stop is requested;
+    // while nothing waits, Feed has nothing to do. Thread-safe.
+    void WaitForPendingSound(std::stop_token stop);
     // Whole blocks counted by the holding rule: blocks waiting to be handed
     // over plus device buffers handed over and not yet taken back.
     int CountedBlocks() const;
@@ -68,6 +73,7 @@ private:
     std::int64_t FillBlock();
 
     mutable std::mutex mutex_;
+    std::condition_variable_any soundQueued_;
     std::deque<Piece> pieces_;
     std::int64_t frontPieceDone_ = 0;    // frames of the front piece handed over
     std::int64_t pendingFrames_ = 0;

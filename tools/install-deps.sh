@@ -1,16 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need.
+# Installs the Debian packages that are missing, for one of two uses:
+#   run   building and running the programs;
+#   test  that and the tests (the default).
 # Does nothing when everything is already there.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev libgl-dev libx11-dev
-  libgtest-dev libbenchmark-dev
+run_packages=(
+  build-essential cmake pkg-config python3
+  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev libgl-dev libx11-dev libopenal1
   console-data console-setup-linux fonts-croscore
-  xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
-  libopenal1 python3
 )
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
+)
+
+# The editor copy waits for a text on the desktop clipboard. Every editor of
+# the list puts one there with Ctrl+C, except xedit, which sets only the
+# primary selection; the tests bring xedit as a stand-in of their own.
+clipboard_editor_installed() {
+  local editor
+  while read -r editor; do
+    if [ "$editor" != xedit ] && command -v "$editor" >/dev/null; then
+      return 0
+    fi
+  done <screen/desktop/text_editors.txt
+  return 1
+}
+
+case ${1:-test} in
+  run)
+    packages=("${run_packages[@]}")
+    clipboard_editor_installed || packages+=(mousepad)
+    ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -120,6 +120,9 @@ void FoldToKeys(TrainerState& state)
     if (tooLong) {
         state.passLength = TrainerState::kPassKeyCapacity;
     }
+    // The earlier pass's keys go first, so two long passes never coexist.
+    ReleasePassKeys(state);
+    state.passKeys.resize(static_cast<std::size_t>(state.passLength) + 1);
     for (state.passIndex = 1; state.passIndex <= state.passLength; ++state.passIndex) {
         state.passKeys[state.passIndex] = Text(1, FoldByte(state.passText[state.passIndex - 1]));
     }

@@ -21,7 +21,8 @@ std::span<const MorseRow> MorseTable();
 // key, so the longer log and screen forms never select a row.
 const MorseRow* FindMorseRow(const Text& key);
 
-// Turns passText into one key per byte in passKeys, entries 1 to passLength:
+// Turns passText into one key per byte in passKeys, entries 1 to passLength,
+// made afresh for this pass:
 // a to z become capitals, the accented capitals become small letters and í
 // becomes Í, so that every letter meets its row.
 void FoldToKeys(TrainerState& state);

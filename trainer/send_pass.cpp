@@ -69,9 +69,7 @@ bool EscPressed()
 
 void AbortPass(TrainerState& state, bool logOpen)
 {
-    for (Text& entry : state.passKeys) {
-        entry.clear();
-    }
+    ReleasePassKeys(state);
     EndScreenLine();
     if (logOpen) {
         EndScreenLine();

@@ -4,7 +4,7 @@
 
 #include "trainer_state.h"
 
-// Ends a pass on Esc: empties every entry of passKeys, ends the screen line
+// Ends a pass on Esc: frees passKeys (no entry is left), ends the screen line
 // (once more when the log is open) and, when the log is open, writes the
 // interruption block. Tones already queued play on.
 void AbortPass(TrainerState& state, bool logOpen);

@@ -29,8 +29,17 @@ struct TrainerState {
     // the pass
     int selection = 0;        // 1 sendText, 2 beaconText, 0 before the first choice
     Text passText;
-    std::vector<Text> passKeys = std::vector<Text>(kPassKeyCapacity + 1);  // 1-based
+    // The keys of the pass, entries 1 to passLength (entry 0 unused); made
+    // by every pass for its own length, up to kPassKeyCapacity, and freed
+    // again when the pass is aborted or the state is reset.
+    std::vector<Text> passKeys;
     int passLength = 0;
     int passIndex = 0;
     Text sourceLetter;        // "T" or "B"
 };
+
+// Frees the keys of the pass; no entry is left.
+inline void ReleasePassKeys(TrainerState& state)
+{
+    std::vector<Text>().swap(state.passKeys);
+}

@@ -12,7 +12,7 @@
 extern char** environ;
 
 const std::vector<std::string> kTextEditors = {
-    "gnome-text-editor", "gedit", "mousepad", "kate", "xed", "pluma", "featherpad", "leafpad", "xedit",
+#include "text_editors.inc"
 };
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-// The editors tried, in order.
+// The editors tried, in order: the names of text_editors.txt.
 extern const std::vector<std::string> kTextEditors;
 
 // The first of the programs found as an executable file in one of the

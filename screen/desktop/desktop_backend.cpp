@@ -29,7 +29,10 @@ std::int64_t SteadyMs()
 
 }  // namespace
 
-DesktopBackend::DesktopBackend(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+DesktopBackend::DesktopBackend(std::unique_ptr<AudioDevice> device)
+    : feeder_(device ? std::make_unique<AudioFeeder>(std::move(device)) : nullptr)
+{
+}
 
 DesktopBackend::~DesktopBackend() = default;
 
@@ -43,6 +46,9 @@ void DesktopBackend::Attach(Layer& layer)
 void DesktopBackend::RunWindow()
 {
     OpenWindow();
+    if (feeder_) {
+        feeder_->Start(layer_->tones);   // the sound starts with the window
+    }
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
         const std::int64_t wait = std::max<std::int64_t>(0, nextService - SteadyMs());
@@ -133,9 +139,6 @@ void DesktopBackend::HandleTextInput(const char* utf8)
 void DesktopBackend::Service()
 {
     ShowNewFrame();
-    if (device_) {
-        layer_->tones.Feed(*device_);
-    }
     children_.ReapFinished();
 }
 
@@ -164,7 +167,9 @@ void DesktopBackend::EndProcess(int exitCode)
     if (layer_ != nullptr) {
         layer_->files.CloseAll();
     }
-    device_.reset();
+    if (feeder_) {
+        feeder_->Stop();
+    }
     _exit(exitCode);
 }
 
@@ -254,9 +259,16 @@ void DesktopBackend::StartCommand(const Text& commandLine)
     children_.StartCommand(commandLine);
 }
 
+// The device gets nothing meanwhile; what it holds plays on.
 void DesktopBackend::RunCommandAndWait(const Text& commandLine)
 {
+    if (feeder_) {
+        feeder_->Pause();
+    }
     children_.RunCommandAndWait(commandLine);
+    if (feeder_) {
+        feeder_->Resume();
+    }
 }
 
 void DesktopBackend::StartTextEditor()

@@ -1,7 +1,8 @@
 // The layer on the Linux desktop: an SDL2 window on the program's initial
 // thread, real time, the X11 clipboard, child processes and the audio
 // device. The logic thread calls the Backend; the initial thread runs the
-// window and its service loop in RunWindow.
+// window and its service loop in RunWindow; an AudioFeeder thread feeds
+// the audio device.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "audio_feeder.h"
 #include "backend.h"
 #include "child_processes.h"
 #include "desktop_window.h"
@@ -65,7 +67,7 @@ private:
     [[noreturn]] void EndProcess(int exitCode);
 
     Layer* layer_ = nullptr;
-    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<AudioFeeder> feeder_;         // null without sound
     std::unique_ptr<DesktopWindow> window_;       // the window's thread alone
     WindowTasks tasks_;
     ChildProcesses children_;

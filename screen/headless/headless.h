@@ -79,6 +79,13 @@ public:
     const Text& Title() const;                   // code page 1250 bytes
     std::optional<std::pair<int, int>> WindowPlace() const;
     int IconsSet() const;
+    // The image of each icon set, as its handle named it at that moment;
+    // nothing for a handle that named no image.
+    const std::vector<std::optional<Image>>& Icons() const;
+    // What the layer told the machine, in order: "title", "tone",
+    // "place X Y", "grid CxR, built-in font" or "grid CxR, loaded font",
+    // "icon WxH" (or "icon without image") and "error box CODE".
+    const std::vector<Text>& Calls() const;
     int KeyChecks() const;                       // ReadKeyNoWait calls so far
     Text Clipboard() const;
 

@@ -54,7 +54,8 @@ struct HeadlessBackend::State {
     std::vector<ErrorBoxRecord> errorBoxes;
     Text title;
     std::optional<std::pair<int, int>> place;
-    int iconsSet = 0;
+    std::vector<std::optional<Image>> icons;
+    std::vector<Text> calls;
     int keyChecks = 0;
     int clipboardReads = 0;
 
@@ -187,7 +188,9 @@ const std::vector<Text>& HeadlessBackend::Commands() const { return state_->comm
 const std::vector<ErrorBoxRecord>& HeadlessBackend::ErrorBoxes() const { return state_->errorBoxes; }
 const Text& HeadlessBackend::Title() const { return state_->title; }
 std::optional<std::pair<int, int>> HeadlessBackend::WindowPlace() const { return state_->place; }
-int HeadlessBackend::IconsSet() const { return state_->iconsSet; }
+int HeadlessBackend::IconsSet() const { return static_cast<int>(state_->icons.size()); }
+const std::vector<std::optional<Image>>& HeadlessBackend::Icons() const { return state_->icons; }
+const std::vector<Text>& HeadlessBackend::Calls() const { return state_->calls; }
 int HeadlessBackend::KeyChecks() const { return state_->keyChecks; }
 Text HeadlessBackend::Clipboard() const { return state_->clipboard; }
 
@@ -230,20 +233,38 @@ std::tm HeadlessBackend::LocalTime()
 void HeadlessBackend::TitleChanged(const Text& title)
 {
     state_->title = title;
+    state_->calls.push_back("title");
 }
 
 void HeadlessBackend::PlaceWindow(int x, int y)
 {
     state_->place = std::pair{x, y};
+    state_->calls.push_back("place " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void HeadlessBackend::SetWindowIcon(int)
+// The desktop window takes a copy of the image, so the record does too.
+void HeadlessBackend::SetWindowIcon(int imageHandle)
 {
-    ++state_->iconsSet;
+    State& s = *state_;
+    const Image* image = s.layer->images.Find(imageHandle);
+    if (image == nullptr) {
+        s.icons.push_back(std::nullopt);
+        s.calls.push_back("icon without image");
+        return;
+    }
+    s.icons.push_back(*image);
+    s.calls.push_back("icon " + std::to_string(image->width) + "x" + std::to_string(image->height));
 }
 
-// No window to size: the grid itself is what the tests look at.
-void HeadlessBackend::GridResized() {}
+// No window to size: the grid itself is what the tests look at. The record
+// tells which cells the window would take its size from.
+void HeadlessBackend::GridResized()
+{
+    const Layer& layer = *state_->layer;
+    const Text font = layer.screenFont == FontBank::kBuiltIn ? "built-in font" : "loaded font";
+    state_->calls.push_back("grid " + std::to_string(layer.grid.Columns()) + "x" + std::to_string(layer.grid.Rows()) +
+                            ", " + font);
+}
 
 Text HeadlessBackend::GetClipboardText()
 {
@@ -284,6 +305,7 @@ bool HeadlessBackend::AskContinue(int code, const Text& message, int line)
 {
     State& s = *state_;
     s.errorBoxes.push_back({code, message, line});
+    s.calls.push_back("error box " + std::to_string(code));
     if (s.answers.empty()) {
         return true;
     }
@@ -295,6 +317,7 @@ bool HeadlessBackend::AskContinue(int code, const Text& message, int line)
 void HeadlessBackend::ToneQueued(double frequency, double ticks)
 {
     state_->tones.push_back({frequency, ticks, state_->nowMs});
+    state_->calls.push_back("tone");
 }
 
 void HeadlessBackend::EndProgram(int exitCode)

@@ -1,12 +1,17 @@
-# The editor copy: F opens the desktop's text editor (xedit here), a text
-# put on the clipboard by another program ends the wait, the editor is
-# closed, and the text is what the pass sends and logs. Then K, exit code 0.
+# The editor copy: F opens the desktop's text editor (xedit here, first on
+# the PATH under the name of the list's first editor, whatever editors the
+# machine has), a text put on the clipboard by another program ends the
+# wait, the editor is closed, and the text is what the pass sends and logs.
+# Then K, exit code 0.
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/trainer.sh"
 
 editor_windows() { xdotool search --onlyvisible --class xedit 2>/dev/null || true; }
 
 command -v xedit >/dev/null || e2e_fail "xedit is not installed"
+mkdir -p "$E2E_DIR/editors"
+ln -s "$(command -v xedit)" "$E2E_DIR/editors/gnome-text-editor"
+export PATH=$E2E_DIR/editors:$PATH
 
 e2e_start_display
 e2e_copy_bin

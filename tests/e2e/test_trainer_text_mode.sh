@@ -1,9 +1,9 @@
 # A text-mode journey with keys from the keyboard: T, V for a clipboard text
 # with Hungarian accented letters and LF line ends, an empty beacon text,
-# 12 WPM, T and a key; then K. Checked: the window's title, place and size
-# (no font file: the built-in cells), the send log block byte for byte (an
-# earlier log kept), the captured sound of start-up, text and sign-off, and
-# exit code 0.
+# 12 WPM, T and a key; then K. Checked: the window's title, place, size
+# (no font file: the built-in cells) and icon, the send log block byte for
+# byte (an earlier log kept), the captured sound of start-up, text and
+# sign-off, and exit code 0.
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/trainer.sh"
 
@@ -19,6 +19,8 @@ trainer_start "$TRAINER_BUILT_IN_SIZE"
 e2e_check_eq "title" "$TRAINER_TITLE" "$(e2e_window_title "$TRAINER_WINDOW")"
 e2e_check_eq "outer top-left corner" "$TRAINER_PLACE" "$(e2e_outer_place "$TRAINER_WINDOW")"
 e2e_check_eq "client size" "$TRAINER_BUILT_IN_SIZE" "$(e2e_client_size "$TRAINER_WINDOW")"
+e2e_check_eq "window icon: the icon file's 32 x 32 picture" \
+  "$(e2e_picture_as_icon "$E2E_BIN/qx7rvicon.bmp")" "$(e2e_window_icon "$TRAINER_WINDOW")"
 
 sleep 1.5   # parts the start-up signal from the text's sound
 trainer_keys t v Return 1 2 t

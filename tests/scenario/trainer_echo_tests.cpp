@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"LastCharacterALineBreak", "B", "AB\r", {"AB", "", ""}, 5},
         EchoCase{"LastCharacterWithoutCode", "B", "AB#", {"AB", ""}, 3},
         EchoCase{"TokenThatDoesNotFitStartsANewRow", "B", Text(116, 'E') + "\xA7",
-                 {Text(116, 'E'), "[COM]", ""}, 5}),
+                 {Text(116, 'E'), "[COM]", ""}, 5},
+        EchoCase{"TokenThatFitsEndsTheRow", "B", Text(116, 'E') + "*", {Text(116, 'E') + "[SK]", ""}, 4},
+        EchoCase{"TokenOneColumnLaterStartsANewRow", "B", Text(117, 'E') + "!",
+                 {Text(117, 'E'), "[SN]", ""}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class EchoEscTest : public TrainerFixture {};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -36,6 +37,14 @@ inline int Count(const Text& haystack, const Text& needle)
         ++count;
     }
     return count;
+}
+
+// The example's local clock (14:03:22) after that many simulated ms.
+inline Text ClockAfter(std::int64_t ms)
+{
+    const int seconds = static_cast<int>(14 * 3600 + 3 * 60 + 22 + ms / 1000);
+    auto twoDigits = [](int value) { return Text(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10); };
+    return twoDigits(seconds / 3600 % 24) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
 }
 
 // 17 May 2015, 14:03:22 local time: the clock of the log's worked example.

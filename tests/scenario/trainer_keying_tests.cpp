@@ -27,7 +27,7 @@ protected:
         std::vector<bool> answers;
         Run([&] {
             for (char byte : text) {
-                state().passKeys[1] = Text(1, byte);
+                state().passKeys = {"", Text(1, byte)};
                 state().passIndex = 1;
                 answers.push_back(KeyCharacter(state()));
             }
@@ -93,7 +93,7 @@ TEST_F(KeyingTest, KeysAreLookedUpWhole)
     SetSpeed(12);
     Run([&] {
         state().passIndex = 1;
-        state().passKeys[1] = "[SK]";
+        state().passKeys = {"", "[SK]"};
         EXPECT_FALSE(KeyCharacter(state()));
     });
     EXPECT_TRUE(Pieces().empty());

@@ -116,10 +116,18 @@ TEST_F(FoldToKeysTest, LeavesEveryOtherByteAsItIs)
 
 TEST_F(FoldToKeysTest, EmptyTextStoresNothing)
 {
-    state().passKeys[1] = "X";
+    state().passKeys = {"", "X"};   // left by an earlier pass
     EXPECT_EQ(Fold(""), "");
-    EXPECT_EQ(state().passKeys[1], "X");
+    EXPECT_EQ(state().passKeys, std::vector<Text>(1));   // the unused entry 0 alone
     EXPECT_TRUE(machine().ErrorBoxes().empty());
+}
+
+TEST_F(FoldToKeysTest, EveryPassHoldsStorageForItsOwnKeysAlone)
+{
+    Fold(Text(1000, 'e'));
+    EXPECT_EQ(Fold("ab"), "AB");
+    EXPECT_EQ(state().passKeys.size(), 3u);
+    EXPECT_EQ(state().passKeys.capacity(), 3u);
 }
 
 TEST_F(FoldToKeysTest, TextOfTheFullCapacityIsStoredWhole)

@@ -203,21 +203,17 @@ TEST_F(MainMenuTest, OptionsRunBelowTheAnswerAndTheScreenIsDrawnAnew)
 {
     state().toneHz = 800;
     PressWhenWaiting({"o", "4", "5", "0", "b"});
-    std::optional<TrainerScreen> next;
-    Text optionsRow;
 
-    Run([&] {
-        StandAt(30);
-        next = MainMenu(state());
-        optionsRow = RowText(11);
-        MainMenu(state());
-    });
+    EXPECT_EQ(RunScreenAt(30, MainMenu), TrainerScreen::MainMenu);
 
-    EXPECT_EQ(next, TrainerScreen::MainMenu);
+    ExpectAnswer(45, "OPCIOK");
+    EXPECT_EQ(RowStart(11, 15), "Hangfrekvencia ");
     EXPECT_EQ(state().sendMode, 3);
     EXPECT_EQ(state().toneHz, 450);
     EXPECT_EQ(state().echoMode, "B");
-    EXPECT_EQ(optionsRow.substr(0, 15), "Hangfrekvencia ");
+
+    Run([&] { MainMenu(state()); });
+
     ExpectHeaderAndMenuLine();
     ExpectPieces(8, 50, {{kGrey, "Mode valasztas: "}});
     ExpectBlankRows(9, 55);
@@ -477,6 +473,7 @@ TEST_F(TextSourceTest, ACommaIsRefusedAndALoneQuoteIsEmpty)
 
 struct PeriodCase {
     Text typed;
+    Text echo;     // what the line shows when Enter comes: the refused keys taken back
     int seconds;   // 7 when the entry is asked again (7 is typed then)
 };
 
@@ -486,8 +483,24 @@ TEST_P(BeaconPeriodTest, TakesTheEntryOrAsksAgain)
 {
     state().beaconSeconds = 5;
     machine().TypeWhenWaiting(GetParam().typed + "\r7\r");
+    // The answer later blanks the typed line: it is looked at while the
+    // dialog waits for the first Enter, one wait per key typed before it.
+    const int entryColumn = 70;
+    const int echoLength = static_cast<int>(GetParam().echo.size());
+    std::size_t keyWaits = 0;
+    Text echoRow;
+    std::vector<int> echoColors;
+    machine().OnSleep([&](Layer&, Waiting why) {
+        if (why != Waiting::ForTime && keyWaits++ == GetParam().typed.size()) {
+            echoRow = RowText(16).substr(entryColumn - 1);
+            echoColors = RowForegrounds(16, entryColumn, echoLength);
+        }
+    });
 
     EXPECT_EQ(RunScreenAt(15, BeaconPeriodDialog), TrainerScreen::SpeedDialog);
+
+    EXPECT_EQ(echoRow, GetParam().echo + Blanks(121 - entryColumn - echoLength));
+    EXPECT_EQ(echoColors, std::vector<int>(GetParam().echo.size(), kLightCyan));
 
     EXPECT_EQ(state().beaconSeconds, GetParam().seconds);
     ExpectBlankRows(15, 15);
@@ -502,11 +515,12 @@ TEST_P(BeaconPeriodTest, TakesTheEntryOrAsksAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BeaconPeriodTest,
-                         ::testing::Values(PeriodCase{"", 5}, PeriodCase{"0", 5}, PeriodCase{"-", 5},
-                                           PeriodCase{"1", 1}, PeriodCase{"720", 720},
-                                           PeriodCase{"05", 5}, PeriodCase{"721", 7},
-                                           PeriodCase{"-5", 7}, PeriodCase{"99999", 7},
-                                           PeriodCase{"-32768", 7}));
+                         ::testing::Values(PeriodCase{"", "", 5}, PeriodCase{"0", "0", 5},
+                                           PeriodCase{"-", "-", 5}, PeriodCase{"1", "1", 1},
+                                           PeriodCase{"720", "720", 720}, PeriodCase{"05", "0", 5},
+                                           PeriodCase{"721", "721", 7}, PeriodCase{"-5", "-5", 7},
+                                           PeriodCase{"99999", "9999", 7},
+                                           PeriodCase{"-32768", "-32768", 7}));
 
 // ---- the text selection ------------------------------------------------------
 

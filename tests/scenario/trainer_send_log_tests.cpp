@@ -8,19 +8,12 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::ClockAfter;
 
 const Text kEquals(111, '=');
 const Text kExampleText = "J\xF3 \xE9jt!\r\n73 #*";
 
 const Text kStarRun = " ** ** ** ** ** ** **  ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **";
-
-// The example's local clock (14:03:22) after that many simulated ms.
-Text ClockAfter(std::int64_t ms)
-{
-    const int seconds = static_cast<int>(14 * 3600 + 3 * 60 + 22 + ms / 1000);
-    auto twoDigits = [](int value) { return Text(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10); };
-    return twoDigits(seconds / 3600 % 24) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
-}
 
 Text Header(const Text& time, const Text& settings)
 {
@@ -114,22 +107,66 @@ TEST_F(SendLogTest, EachPassAppendsItsOwnBlock)
                               Footer(ClockAfter(machine().NowMs())));
 }
 
-TEST_F(SendLogTest, ALogThatCannotBeOpenedReportsTheOpenAndEveryLaterStep)
+// A log that cannot be opened, and one on a full disk: every step of the
+// pass that writes to it reports once, and the pass goes on between them.
+struct FailingLogCase {
+    const char* name;
+    bool (*makeLog)(const std::filesystem::path& log);   // false: not on this machine
+    bool openFails;
+    int stepCode;
+    const char* stepMessage;
+};
+
+class FailingLogTest : public SendLogTest, public ::testing::WithParamInterface<FailingLogCase> {};
+
+TEST_P(FailingLogTest, ReportsEveryStepAndThePassGoesOn)
 {
-    std::filesystem::create_directory(folder() / "dodadorur.log");
+    const FailingLogCase& c = GetParam();
+    if (!c.makeLog(folder() / "dodadorur.log")) {
+        GTEST_SKIP() << "this machine cannot give the log's fault";
+    }
     SendText("AB", 60);
     const std::vector<ErrorBoxRecord>& boxes = machine().ErrorBoxes();
-    // the open, then six header lines, two characters and five footer lines
-    ASSERT_EQ(boxes.size(), 14u);
-    EXPECT_NE(boxes[0].code, 52);
-    for (std::size_t step = 1; step < boxes.size(); ++step) {
-        EXPECT_EQ(boxes[step].code, 52) << "step " << step;
-        EXPECT_EQ(boxes[step].message, "Bad file name or number");
+    const std::size_t first = c.openFails ? 1 : 0;
+    // six header lines, two characters and five footer lines
+    ASSERT_EQ(boxes.size(), first + 13u);
+    for (std::size_t step = first; step < boxes.size(); ++step) {
+        EXPECT_EQ(boxes[step].code, c.stepCode) << "step " << step;
+        EXPECT_EQ(boxes[step].message, c.stepMessage);
     }
-    // sound and echo go on as usual
-    EXPECT_EQ(Pieces().size(), 4u + 8u + 1u);
+    // sound and echo go on as usual, each character reporting after its tones
+    const Text stepBox = "error box " + std::to_string(c.stepCode);
+    std::vector<Text> calls;
+    if (c.openFails) {
+        EXPECT_NE(boxes[0].code, c.stepCode);
+        calls.push_back("error box " + std::to_string(boxes[0].code));
+    }
+    calls.insert(calls.end(), 6, stepBox);
+    calls.insert(calls.end(), 4, "tone");
+    calls.push_back(stepBox);
+    calls.insert(calls.end(), 8, "tone");
+    calls.push_back(stepBox);
+    calls.push_back("tone");
+    calls.insert(calls.end(), 5, stepBox);
+    EXPECT_EQ(machine().Calls(), calls);
     EXPECT_EQ(RowStart(2, 3), "\xAF\xAF ");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, FailingLogTest,
+    ::testing::Values(
+        FailingLogCase{"CannotBeOpened", [](const std::filesystem::path& log) { return std::filesystem::create_directory(log); },
+                       true, 52, "Bad file name or number"},
+        FailingLogCase{"OnAFullDisk",
+                       [](const std::filesystem::path& log) {
+                           if (!std::filesystem::exists("/dev/full")) {
+                               return false;
+                           }
+                           std::filesystem::create_symlink("/dev/full", log);
+                           return true;
+                       },
+                       false, 75, "Path/File access error"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendLogTest, TheNextPassTriesToOpenTheLogAgain)
 {
@@ -141,6 +178,36 @@ TEST_F(SendLogTest, TheNextPassTriesToOpenTheLogAgain)
     EXPECT_EQ(machine().ErrorBoxes().size(), reports);
     EXPECT_EQ(LogBytes().substr(0, 2), "\r\n");
     EXPECT_NE(LogBytes().find("\r\n\r\nE\r\n\r\nClosed at "), Text::npos);
+}
+
+// Closing the window ends the program where it stands: the log keeps what
+// was written, and gets neither a footer nor an interruption block.
+TEST_F(SendLogTest, ClosingTheWindowDuringAPassLeavesTheLogAtTheLastCharacter)
+{
+    const Text text = "PARISPARISPARISPARIS";
+    PrepareTextPass(text, 12);
+    machine().CloseAt(3000);
+    EXPECT_EQ(Run([&] { SendPass(state()); }), 0);
+    EXPECT_FALSE(layer().files.IsOpen(1));
+    const Text echo = RowText(2).substr(0, RowText(2).find(' '));
+    ASSERT_GT(echo.size(), 0u);
+    ASSERT_LT(echo.size(), text.size());
+    EXPECT_EQ(echo, Text(echo.size(), '\xAF'));
+    EXPECT_EQ(LogBytes(), Header("14:03:22", kExampleSettings) + text.substr(0, echo.size()));
+}
+
+TEST_F(SendLogTest, ClosingTheWindowDuringTheBeaconWaitLeavesTheLastBlockWhole)
+{
+    PrepareBeaconPass("E", 60, 9);
+    machine().CloseAt(5000);
+    EXPECT_EQ(Run([&] { SendPass(state()); }), 0);
+    EXPECT_EQ(machine().NowMs(), 5000);
+    EXPECT_FALSE(layer().files.IsOpen(1));
+    const Text log = LogBytes();
+    const Text header = Header("14:03:22", "Mode:B Text:T Screen:J WPM= 60   f= 800 Hz  Bc id\xF5= 9 sec");
+    const std::size_t closed = log.find("Closed at ");
+    ASSERT_NE(closed, Text::npos);
+    EXPECT_EQ(log, header + "E" + Footer(log.substr(closed + 10, 8)));
 }
 
 }  // namespace

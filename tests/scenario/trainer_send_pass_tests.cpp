@@ -12,6 +12,7 @@ namespace {
 using trainer_test::TrainerFixture;
 using trainer_test::kEsc;
 using trainer_test::Count;
+using trainer_test::ClockAfter;
 using PieceList = std::vector<std::pair<double, double>>;
 
 constexpr double kEndRest = 18;
@@ -19,6 +20,19 @@ constexpr double kEndRest = 18;
 class SendPassTest : public TrainerFixture {
 protected:
     int CursorRow() { return layer().grid.CursorRow(); }
+
+    // Notes in beaconWaitStart_ when the first beacon wait begins: at the
+    // first sleep once the first pass has queued its pieces and closed its log.
+    void WatchForTheBeaconWait(std::size_t piecesOfAPass)
+    {
+        machine().OnSleep([this, piecesOfAPass](Layer&, Waiting) {
+            if (beaconWaitStart_ < 0 && machine().Tones().size() == piecesOfAPass && !layer().files.IsOpen(1)) {
+                beaconWaitStart_ = machine().NowMs();
+            }
+        });
+    }
+
+    std::int64_t beaconWaitStart_ = -1;
 };
 
 TEST_F(SendPassTest, KnownAndUnknownCharacterInTextMode)
@@ -59,18 +73,17 @@ TEST_F(SendPassTest, EscBehindTwoOtherKeysEndsThePassAtTheThirdCheck)
     EXPECT_EQ(LogBytes().find("Closed at"), Text::npos);
 }
 
-TEST_F(SendPassTest, EscBeforeTheLogLogsNothingAndEmptiesEveryKey)
+TEST_F(SendPassTest, EscBeforeTheLogLogsNothingAndFreesTheKeys)
 {
     PrepareTextPass("EEEE", 60);
-    state().passKeys[TrainerState::kPassKeyCapacity] = "X";
     machine().KeyBeforeKeyCheck(1, kEsc);
     EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
     EXPECT_FALSE(std::filesystem::exists(folder() / "dodadorur.log"));
     EXPECT_TRUE(Pieces().empty());
     EXPECT_EQ(machine().KeyChecks(), 1);
     EXPECT_EQ(CursorRow(), 3);
-    EXPECT_EQ(state().passKeys[1], "");
-    EXPECT_EQ(state().passKeys[TrainerState::kPassKeyCapacity], "");
+    EXPECT_TRUE(state().passKeys.empty());
+    EXPECT_EQ(state().passKeys.capacity(), 0u);
 }
 
 TEST_F(SendPassTest, OtherKeysAtTheFirstCheckAreDiscarded)
@@ -110,29 +123,36 @@ TEST_F(SendPassTest, EmptyTextInBeaconModeLogsABlockEveryPeriodUntilEsc)
     EXPECT_EQ(CursorRow(), 5);
 }
 
-TEST_F(SendPassTest, BeaconPassesRepeatAfterTheirWaitEachWithItsBlock)
+TEST_F(SendPassTest, BeaconPassesRepeatTheTextAfterTheirWaitEachWithItsBlock)
 {
-    PrepareBeaconPass("E", 12, 3);
-    // four checks a pass: the third pass stops before its log
-    machine().KeyBeforeKeyCheck(9, kEsc);
+    // An accented letter and a token: every pass starts again from the text,
+    // not from the forms that the last pass's log and echo left.
+    PrepareBeaconPass("\xE1*", 12, 9);
+    state().echoMode = "B";
+    // seven checks a pass: the third pass stops before its log
+    machine().KeyBeforeKeyCheck(15, kEsc);
+    // \xE1 and * have five and six elements, each with its rest; the end rest
+    constexpr std::size_t kPiecesOfAPass = 10 + 12 + 1;
+    WatchForTheBeaconWait(kPiecesOfAPass);
     EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
-    const std::vector<ToneRecord>& tones = machine().Tones();
-    ASSERT_EQ(tones.size(), 6u);
-    const double dash = 65.7492 / 12;
-    for (std::size_t pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(tones[3 * pass].ticks, dash / 3);
-        EXPECT_EQ(tones[3 * pass + 2].ticks, kEndRest);
-    }
-    // the wait begins once the end rest has let the pass go, and is 3 s
-    EXPECT_GE(tones[3].atMs - tones[2].atMs, 3000);
+    const PieceList pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 2 * kPiecesOfAPass);
+    const auto secondPass = pieces.begin() + static_cast<long>(kPiecesOfAPass);
+    EXPECT_EQ(PieceList(secondPass, pieces.end()), PieceList(pieces.begin(), secondPass));
+    EXPECT_EQ(pieces.back().second, kEndRest);
+    // the wait begins once the end rest has let the pass go and the log is
+    // closed, and the next pass starts exactly the period later
+    ASSERT_GE(beaconWaitStart_, 0);
+    EXPECT_EQ(machine().Tones()[kPiecesOfAPass].atMs - beaconWaitStart_, 9000);
     const Text log = LogBytes();
     EXPECT_EQ(Count(log, "Opened at "), 2);
-    EXPECT_EQ(Count(log, "Closed at "), 2);
-    EXPECT_EQ(Count(log, "\r\n\r\nE\r\n\r\nClosed at "), 2);
+    EXPECT_EQ(Count(log, "\r\n\r\n\xC1[SK]\r\n\r\nClosed at " + ClockAfter(beaconWaitStart_)), 1);
+    EXPECT_EQ(Count(log, "Opened at " + ClockAfter(beaconWaitStart_ + 9000)), 1);
+    EXPECT_EQ(Count(log, "\r\n\r\n\xC1[SK]\r\n\r\nClosed at "), 2);
     // no line end before a repeat: each pass's echo row follows the last
-    EXPECT_EQ(RowStart(2, 2), "\xAF ");
+    EXPECT_EQ(RowStart(2, 6), "A[SK] ");
     EXPECT_EQ(RowStart(3, 1), " ");
-    EXPECT_EQ(RowStart(4, 2), "\xAF ");
+    EXPECT_EQ(RowStart(4, 6), "A[SK] ");
     EXPECT_EQ(RowStart(5, 1), " ");
     EXPECT_EQ(CursorRow(), 7);
 }
@@ -150,18 +170,12 @@ TEST_F(SendPassTest, EscDuringTheEndRestWaitsForThePostSendMenu)
 TEST_F(SendPassTest, EscDuringTheBeaconWaitEndsTheNextPassBeforeItsLog)
 {
     PrepareBeaconPass("E", 60, 5);
-    // the first sleep with the first pass's log closed is the beacon wait
-    std::int64_t waitStart = -1;
-    machine().OnSleep([&](Layer&, Waiting) {
-        if (waitStart < 0 && machine().Tones().size() == 3 && !layer().files.IsOpen(1)) {
-            waitStart = machine().NowMs();
-        }
-    });
+    WatchForTheBeaconWait(3);
     machine().KeyAt(3000, kEsc);
     EXPECT_EQ(RunScreen(SendPass), TrainerScreen::PostSendMenu);
-    EXPECT_GE(waitStart, 0);
+    EXPECT_GE(beaconWaitStart_, 0);
     // the wait ran its full length before the check took the Esc
-    EXPECT_GE(machine().NowMs() - waitStart, 5000);
+    EXPECT_GE(machine().NowMs() - beaconWaitStart_, 5000);
     EXPECT_EQ(machine().KeyChecks(), 5);
     EXPECT_EQ(Count(LogBytes(), "Opened at "), 1);
     EXPECT_EQ(Count(LogBytes(), "Closed at "), 1);

@@ -1,5 +1,6 @@
 // The trainer's start-up, restart and both endings, with their signals.
 #include <fstream>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,11 +85,37 @@ TEST_F(StartUpTest, AFontFileThatCannotBeLoadedIsReportedOnceThenTheBuiltInFontS
 
 TEST_F(StartUpTest, AnIconFileBesideTheProgramIsSetAndReleased)
 {
-    PutFile("qx7rvicon.bmp", test_bitmap::SmallBmp(std::string("\xFF\x00\x00", 3)));
+    const std::string bitmap = test_bitmap::SmallBmp(std::string("\xFF\x00\x00", 3));
+    PutFile("qx7rvicon.bmp", bitmap);
     Run([&] { StartTrainer(state()); });
-    EXPECT_EQ(machine().IconsSet(), 1);
+    const std::optional<Image> loaded = DecodeImage(bitmap);
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_EQ(machine().Icons().size(), 1u);
+    ASSERT_TRUE(machine().Icons()[0].has_value()) << "the handle named no image when the icon was set";
+    EXPECT_EQ(machine().Icons()[0]->width, loaded->width);
+    EXPECT_EQ(machine().Icons()[0]->height, loaded->height);
+    EXPECT_EQ(machine().Icons()[0]->rgba, loaded->rgba);
     EXPECT_EQ(layer().images.Find(-2), nullptr);   // released after setting
     EXPECT_TRUE(machine().ErrorBoxes().empty());
+}
+
+// Title, signal, text screen, place, grid, icon, font: the text screen is
+// seen on a restart, where the grid is sized in the built-in font again
+// before the font file is loaded anew.
+TEST_F(StartUpTest, StartAndRestartTakeTheirStepsInOrder)
+{
+    PutFile("qx7rvicon.bmp", test_bitmap::SmallBmp(std::string("\xFF\x00\x00", 3)));
+    std::filesystem::copy_file("/usr/share/fonts/truetype/croscore/Cousine-Regular.ttf",
+                               folder() / "Cousine-Regular.ttf");
+    Run([&] {
+        StartTrainer(state());
+        RestartTrainer(state());
+    });
+    const std::vector<Text> start = {"title", "tone", "tone", "tone", "tone", "tone", "tone", "place 40 30",
+                                     "grid 120x55, built-in font", "icon 2x2", "grid 120x55, loaded font"};
+    std::vector<Text> twice = start;
+    twice.insert(twice.end(), start.begin(), start.end());
+    EXPECT_EQ(machine().Calls(), twice);
 }
 
 TEST_F(StartUpTest, AnIconFileThatCannotBeDecodedIsPassedOver)
@@ -105,7 +132,7 @@ TEST_F(StartUpTest, RestartForgetsTheRunAndStartsAgain)
     state().beaconText = "TEST";
     state().toneHz = 700;
     state().echoMode = "B";
-    state().passKeys[7] = "X";
+    state().passKeys.assign(8, "X");
     std::optional<TrainerScreen> next;
     Run([&] {
         StartTrainer(state());
@@ -114,7 +141,8 @@ TEST_F(StartUpTest, RestartForgetsTheRunAndStartsAgain)
     });
     EXPECT_EQ(next, TrainerScreen::MainMenu);
     ExpectStartedAfresh();
-    EXPECT_EQ(state().passKeys[7], "");
+    EXPECT_TRUE(state().passKeys.empty());
+    EXPECT_EQ(state().passKeys.capacity(), 0u);
     PieceList twice = kStartupSignal;
     twice.insert(twice.end(), kStartupSignal.begin(), kStartupSignal.end());
     EXPECT_EQ(Pieces(), twice);

@@ -190,18 +190,30 @@ TEST_F(HeadlessTest, LimitLoopRateHoldsALoopToItsBeat)
     EXPECT_EQ(times[4], 1100);
 }
 
-TEST_F(HeadlessTest, LimitLoopRateForgivesASmallDelay)
+struct LoopDelayCase {
+    int lateMs;         // past the beat of 200 ms
+    std::int64_t endMs; // after two more beats
+};
+
+class LimitLoopRateDelayTest : public HeadlessTest, public ::testing::WithParamInterface<LoopDelayCase> {};
+
+// Up to 32 ms late the beat keeps its mark; later, the mark moves to the
+// moment of the late call.
+TEST_P(LimitLoopRateDelayTest, ForgivesUpTo32MsLate)
 {
     std::int64_t end = 0;
     session_.Run([&] {
         LimitLoopRate(5);
-        DelaySeconds(0.23);   // 30 ms past the beat
+        DelaySeconds((200 + GetParam().lateMs) / 1000.0);
         LimitLoopRate(5);
         LimitLoopRate(5);
         end = Now();
     });
-    EXPECT_EQ(end, 400);
+    EXPECT_EQ(end, GetParam().endMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Delays, LimitLoopRateDelayTest,
+                         ::testing::Values(LoopDelayCase{30, 400}, LoopDelayCase{32, 400}, LoopDelayCase{33, 433}));
 
 TEST_F(HeadlessTest, CloseRequestDuringADelayEndsTheProgramAndClosesFiles)
 {

@@ -1,0 +1,163 @@
+#include "audio_feeder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <thread>
+
+#include "tone_queue.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for many feeding intervals, even on a busy machine.
+constexpr auto kQuietSpell = 200ms;
+constexpr auto kPatience = 10s;
+
+// What the test sees of the device, also after the feeder closed it.
+struct DeviceRecord {
+    std::atomic<std::int64_t> frames{0};
+    std::atomic<bool> closed{false};
+};
+
+// A device that plays every buffer the moment it gets it.
+class InstantDevice : public AudioDevice {
+public:
+    explicit InstantDevice(std::shared_ptr<DeviceRecord> record) : record_(std::move(record)) {}
+    ~InstantDevice() override { record_->closed = true; }
+
+    int ProcessedBuffers() override { return queued_; }
+    void TakeBackBuffer() override { --queued_; }
+    void QueueBuffer(std::span<const std::int16_t> samples) override
+    {
+        ++queued_;
+        record_->frames += static_cast<std::int64_t>(samples.size() / 2);
+    }
+
+private:
+    std::shared_ptr<DeviceRecord> record_;
+    int queued_ = 0;
+};
+
+template <class Condition>
+bool WaitUntil(Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+class AudioFeederTest : public ::testing::Test {
+protected:
+    AudioFeederTest() : record_(std::make_shared<DeviceRecord>()), feeder_(std::make_unique<InstantDevice>(record_)) {}
+
+    // Queues a second of sound; gives its frames.
+    std::int64_t QueueASecond()
+    {
+        tones_.Append(800, ToneQueue::kTicksPerSecond / 2);
+        tones_.Append(0, ToneQueue::kTicksPerSecond / 2);
+        return ToneQueue::kSampleRate;
+    }
+
+    bool AllArrives(std::int64_t frames)
+    {
+        return WaitUntil([&] { return record_->frames == frames; });
+    }
+
+    std::shared_ptr<DeviceRecord> record_;
+    ToneQueue tones_;
+    AudioFeeder feeder_;
+};
+
+TEST_F(AudioFeederTest, HandsTheQueuedSoundToTheDeviceByItself)
+{
+    feeder_.Start(tones_);
+    const std::int64_t first = QueueASecond();
+    EXPECT_TRUE(AllArrives(first));
+    // and again after it had nothing to do
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_TRUE(AllArrives(first + QueueASecond()));
+}
+
+TEST_F(AudioFeederTest, NothingGoesOutBeforeTheStart)
+{
+    const std::int64_t frames = QueueASecond();
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_EQ(record_->frames, 0);
+    feeder_.Start(tones_);
+    EXPECT_TRUE(AllArrives(frames));
+}
+
+TEST_F(AudioFeederTest, APausedFeederHandsNothingOverUntilResumedAsOftenAsPaused)
+{
+    feeder_.Start(tones_);
+    feeder_.Pause();
+    feeder_.Pause();
+    const std::int64_t frames = QueueASecond();
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_EQ(record_->frames, 0);
+    feeder_.Resume();
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_EQ(record_->frames, 0);
+    feeder_.Resume();
+    EXPECT_TRUE(AllArrives(frames));
+}
+
+TEST_F(AudioFeederTest, StopEndsTheThreadAndClosesTheDeviceWhetherIdleOrBusy)
+{
+    for (const bool busy : {false, true}) {
+        record_ = std::make_shared<DeviceRecord>();
+        AudioFeeder feeder(std::make_unique<InstantDevice>(record_));
+        ToneQueue tones;
+        feeder.Start(tones);
+        if (busy) {
+            tones.Append(800, ToneQueue::kTicksPerSecond * 60);
+        }
+        feeder.Stop();
+        EXPECT_TRUE(record_->closed) << "busy " << busy;
+        feeder.Pause();
+        feeder.Resume();
+    }
+}
+
+TEST_F(AudioFeederTest, StopWithoutAStartClosesTheDevice)
+{
+    feeder_.Stop();
+    EXPECT_TRUE(record_->closed);
+}
+
+// ---- the queue's wait for sound ---------------------------------------------
+
+TEST(ToneQueueWait, ReturnsWhenSoundIsQueuedOrAStopIsRequested)
+{
+    ToneQueue tones;
+    std::atomic<bool> woken{false};
+    std::jthread waiter([&](std::stop_token stop) {
+        tones.WaitForPendingSound(stop);
+        woken = true;
+    });
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_FALSE(woken);
+    tones.Append(0, 1e-5);   // too short for a frame: nothing waits yet
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_FALSE(woken);
+    tones.Append(800, 1);
+    EXPECT_TRUE(WaitUntil([&] { return woken.load(); }));
+
+    std::jthread stopped([&](std::stop_token stop) { ToneQueue().WaitForPendingSound(stop); });
+    stopped.request_stop();
+    stopped.join();
+}
+
+}  // namespace
