@@ -1,5 +1,6 @@
 #include "font_bank.h"
 
+#include "bounded_file.h"
 #include "built_in_fonts.h"
 #include "true_type_font.h"
 
@@ -37,6 +38,14 @@ std::size_t BuiltInIndex(int columns, int rows)
     return columns <= 40 ? height + kBuiltInHeights : height;
 }
 
+// The frame of the grid in cells of that size stays within what a graphics
+// card takes as one texture.
+bool FrameFits(CellSize cell, int columns, int rows)
+{
+    return static_cast<std::int64_t>(cell.width) * columns <= FontBank::kMaxFrameSide
+        && static_cast<std::int64_t>(cell.height) * rows <= FontBank::kMaxFrameSide;
+}
+
 }  // namespace
 
 FontBank::FontBank()
@@ -56,11 +65,15 @@ CellSize FontBank::BuiltInCell(int columns, int rows)
     return CellSize{kBuiltInWidth * widthFactor, kHeights[index % kBuiltInHeights]};
 }
 
-int FontBank::Load(const std::string& path, int pixelHeight, const std::string& style)
+int FontBank::Load(const std::string& path, int pixelHeight, const std::string& style, int columns, int rows)
 {
     (void)style;
-    std::optional<GlyphSet> glyphs = RenderTrueTypeFont(path, pixelHeight);
-    if (!glyphs) {
+    const std::optional<std::string> bytes = ReadBoundedRegularFile(path, kMaxFontFileBytes);
+    if (!bytes) {
+        return -1;
+    }
+    std::optional<GlyphSet> glyphs = RenderTrueTypeFont(*bytes, pixelHeight);
+    if (!glyphs || !FrameFits(glyphs->cell, columns, rows)) {
         return -1;
     }
     std::lock_guard lock(mutex_);

@@ -37,11 +37,19 @@ public:
     // 8 x 16 up to 42, at double width up to 40 columns.
     static CellSize BuiltInCell(int columns, int rows);
 
+    // The widest and highest frame drawn: every graphics card takes a
+    // texture of this size.
+    static constexpr int kMaxFrameSide = 8192;
+
     // A TrueType font; gives a handle of 32 or more, or -1. Every cell is
     // as wide as the glyph W and as high as the pixel height, as the text
     // screen needs a fixed cell; the style ("MONOSPACE") changes nothing more.
+    // -1 too for a file that is not a regular one or beyond
+    // kMaxFontFileBytes, for a cell beyond the bounds of RenderTrueTypeFont,
+    // and for a cell that would make the grid of columns x rows wider or
+    // higher than kMaxFrameSide.
     // Loaded from the logic thread while the frame builder reads the fonts.
-    int Load(const std::string& path, int pixelHeight, const std::string& style);
+    int Load(const std::string& path, int pixelHeight, const std::string& style, int columns, int rows);
     bool IsLoaded(int handle) const;
 
     // The glyphs a grid of that size is drawn with in that font; an unknown

@@ -1,4 +1,6 @@
 // The font operations: the text screen may be drawn in a TrueType font.
+#include <utility>
+
 #include "layer.h"
 #include "screen.h"
 
@@ -8,9 +10,11 @@ constexpr int kInvalidHandle = 258;
 
 }  // namespace
 
+// The font must fit the grid as it is now.
 int LoadFont(const Text& path, int pixelHeight, const Text& style)
 {
-    return TheLayer().fonts.Load(path, pixelHeight, style);
+    const auto [columns, rows] = WithGrid([](const TextGrid& grid) { return std::pair(grid.Columns(), grid.Rows()); });
+    return TheLayer().fonts.Load(path, pixelHeight, style, columns, rows);
 }
 
 // The grid keeps its columns and rows; its cells take the font's size, so

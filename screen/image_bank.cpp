@@ -3,45 +3,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
 #include <cstring>
-#include <cstdio>
 #include <memory>
+#include <string_view>
+
+#include "bmp_file.h"
+#include "bounded_file.h"
+#include "byte_order.h"
+#include "jpeg_file.h"
+#include "png_file.h"
 
 namespace {
 
-constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kBmpSizeOffset = 2;
 
-bool StartsWith(const std::string& bytes, const unsigned char* prefix, std::size_t length)
+bool IsBmp(std::string_view bytes)
 {
-    return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
-}
-
-std::uint32_t LittleEndian32(const std::string& bytes, std::size_t offset)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-    }
-    return value;
-}
-
-bool IsBmp(const std::string& bytes)
-{
-    return bytes.size() >= kBmpSizeOffset + 4 && bytes[0] == 'B' && bytes[1] == 'M'
-        && LittleEndian32(bytes, kBmpSizeOffset) == bytes.size();
-}
-
-const char* SdlImageType(ImageKind kind)
-{
-    switch (kind) {
-    case ImageKind::Png: return "PNG";
-    case ImageKind::Bmp: return "BMP";
-    case ImageKind::Jpeg: return "JPG";
-    case ImageKind::None: break;
-    }
-    return nullptr;
+    return bytes.size() >= kBmpSizeOffset + 4 && bytes.starts_with("BM")
+        && LittleEndian(bytes, kBmpSizeOffset, 4) == bytes.size();
 }
 
 struct SurfaceFree {
@@ -63,40 +42,48 @@ Image CopyPixels(const SDL_Surface& surface)
     return image;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
+// The bytes the decoder of that kind is given: checked whole, and for a
+// PNG only the chunks a picture needs.
+std::optional<std::string> CheckedForDecoder(ImageKind kind, const std::string& bytes)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return std::nullopt;
+    switch (kind) {
+    case ImageKind::Png: return PngForDecoder(bytes, kMaxImage);
+    case ImageKind::Bmp: return IsWholeBmp(bytes, kMaxImage) ? std::optional(bytes) : std::nullopt;
+    case ImageKind::Jpeg: return IsWholeJpeg(bytes, kMaxImage) ? std::optional(bytes) : std::nullopt;
+    case ImageKind::None: break;
     }
-    std::string bytes;
-    std::array<char, 65536> buffer{};
-    std::size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
-        bytes.append(buffer.data(), count);
-    }
-    if (std::ferror(file.get()) != 0) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
+
+// Only the one decoder is called: SDL_image's general loaders would look
+// at the content again and might hand it to any of their decoders.
+SDL_Surface* DecodeWith(ImageKind kind, SDL_RWops* stream)
+{
+    switch (kind) {
+    case ImageKind::Png: return IMG_LoadPNG_RW(stream);
+    case ImageKind::Bmp: return IMG_LoadBMP_RW(stream);
+    case ImageKind::Jpeg: return IMG_LoadJPG_RW(stream);
+    case ImageKind::None: break;
+    }
+    return nullptr;
+}
+
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
 
 }  // namespace
 
 ImageKind DetectImageKind(const std::string& bytes)
 {
-    if (StartsWith(bytes, kPngSignature.data(), kPngSignature.size())) {
+    const std::string_view view(bytes);
+    if (view.starts_with(kPngSignature)) {
         return ImageKind::Png;
     }
-    if (IsBmp(bytes)) {
+    if (IsBmp(view)) {
         return ImageKind::Bmp;
     }
-    constexpr unsigned char kJpegStart[] = {0xFF, 0xD8};
-    if (StartsWith(bytes, kJpegStart, sizeof kJpegStart)) {
+    if (view.starts_with("\xFF\xD8")) {
         return ImageKind::Jpeg;
     }
     return ImageKind::None;
@@ -104,19 +91,24 @@ ImageKind DetectImageKind(const std::string& bytes)
 
 std::optional<Image> DecodeImage(const std::string& bytes)
 {
-    const char* type = SdlImageType(DetectImageKind(bytes));
-    if (type == nullptr) {
+    const ImageKind kind = DetectImageKind(bytes);
+    const std::optional<std::string> checked = CheckedForDecoder(kind, bytes);
+    if (!checked) {
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream == nullptr) {
+    const std::unique_ptr<SDL_RWops, StreamCloser> stream(
+        SDL_RWFromConstMem(checked->data(), static_cast<int>(checked->size())));
+    if (!stream) {
         return std::nullopt;
     }
-    const SurfaceHandle decoded(IMG_LoadTyped_RW(stream, 1, type));
-    if (!decoded) {
-        return std::nullopt;
-    }
-    const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfaceHandle rgba;
+    {
+        const SurfaceHandle decoded(DecodeWith(kind, stream.get()));
+        if (!decoded) {
+            return std::nullopt;
+        }
+        rgba.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }   // the decoded surface is gone before the pixels are copied
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
         return std::nullopt;
     }
@@ -125,7 +117,7 @@ std::optional<Image> DecodeImage(const std::string& bytes)
 
 int ImageBank::Load(const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadBoundedRegularFile(path, kMaxImageFileBytes);
     if (!bytes) {
         return -1;
     }

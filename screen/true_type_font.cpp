@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <cmath>
 #include <memory>
@@ -45,30 +46,29 @@ int BaselineRow(FT_Face face, int pixelHeight)
     return static_cast<int>(std::lround(ascender * pixelHeight / (ascender + descender)));
 }
 
-void CopyGlyphInto(const FT_GlyphSlot slot, int baseline, GlyphSet& set, int byte)
+// Draws the glyph's outline straight into its cell, so that however large
+// the outline claims to be, nothing beyond the cell is ever drawn or
+// allocated.
+void DrawGlyphInto(FT_Library library, FT_GlyphSlot slot, int baseline, GlyphSet& set, int byte)
 {
-    const FT_Bitmap& bitmap = slot->bitmap;
-    std::uint8_t* cell = set.coverage.data() + static_cast<std::size_t>(byte) * set.cell.width * set.cell.height;
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
-        const int y = baseline - slot->bitmap_top + static_cast<int>(row);
-        if (y < 0 || y >= set.cell.height) {
-            continue;
-        }
-        for (unsigned column = 0; column < bitmap.width; ++column) {
-            const int x = slot->bitmap_left + static_cast<int>(column);
-            if (x < 0 || x >= set.cell.width) {
-                continue;
-            }
-            cell[y * set.cell.width + x] = bitmap.buffer[row * bitmap.pitch + column];
-        }
-    }
+    FT_Bitmap cell{};
+    cell.rows = static_cast<unsigned>(set.cell.height);
+    cell.width = static_cast<unsigned>(set.cell.width);
+    cell.pitch = set.cell.width;
+    cell.buffer = set.coverage.data() + static_cast<std::size_t>(byte) * set.cell.width * set.cell.height;
+    cell.pixel_mode = FT_PIXEL_MODE_GRAY;
+    cell.num_grays = 256;
+    // The cell's bottom edge lies (height - baseline) pixels below the
+    // baseline; a 26.6 fixed-point shift puts it at the bitmap's origin.
+    FT_Outline_Translate(&slot->outline, 0, static_cast<FT_Pos>(set.cell.height - baseline) * 64);
+    FT_Outline_Get_Bitmap(library, &slot->outline, &cell);
 }
 
 }  // namespace
 
-std::optional<GlyphSet> RenderTrueTypeFont(const std::string& path, int pixelHeight)
+std::optional<GlyphSet> RenderTrueTypeFont(std::string_view fontBytes, int pixelHeight)
 {
-    if (pixelHeight <= 0) {
+    if (pixelHeight <= 0 || pixelHeight > kMaxCellHeight) {
         return std::nullopt;
     }
     FT_Library rawLibrary = nullptr;
@@ -77,7 +77,9 @@ std::optional<GlyphSet> RenderTrueTypeFont(const std::string& path, int pixelHei
     }
     LibraryHandle library(rawLibrary);
     FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), path.c_str(), 0, &rawFace) != 0) {
+    if (FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(fontBytes.data()),
+                           static_cast<FT_Long>(fontBytes.size()), 0, &rawFace)
+        != 0) {
         return std::nullopt;
     }
     FaceHandle face(rawFace);
@@ -85,7 +87,7 @@ std::optional<GlyphSet> RenderTrueTypeFont(const std::string& path, int pixelHei
         return std::nullopt;
     }
     const std::optional<int> width = AdvanceOfW(face.get());
-    if (!width) {
+    if (!width || *width > kMaxCellWidthPerHeight * pixelHeight) {
         return std::nullopt;
     }
     GlyphSet set;
@@ -94,9 +96,9 @@ std::optional<GlyphSet> RenderTrueTypeFont(const std::string& path, int pixelHei
     const int baseline = BaselineRow(face.get(), pixelHeight);
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t character = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
-        if (FT_Load_Char(face.get(), character, FT_LOAD_RENDER) == 0
-            && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            CopyGlyphInto(face->glyph, baseline, set, byte);
+        if (FT_Load_Char(face.get(), character, FT_LOAD_NO_BITMAP) == 0
+            && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+            DrawGlyphInto(library.get(), face->glyph, baseline, set, byte);
         }
     }
     return set;

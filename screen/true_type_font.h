@@ -2,12 +2,20 @@
 // screen.
 #pragma once
 
+#include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "font_bank.h"
 
+// No screen font comes near these; a font beyond them is refused.
+constexpr std::size_t kMaxFontFileBytes = 32 * 1024 * 1024;
+constexpr int kMaxCellHeight = 256;
+constexpr int kMaxCellWidthPerHeight = 4;
+
 // Every cell is as wide as the advance of the glyph W and pixelHeight high;
-// glyphs are placed on a common baseline and clipped to the cell. Nothing
-// when the file cannot be read as a font or the height is not positive.
-std::optional<GlyphSet> RenderTrueTypeFont(const std::string& path, int pixelHeight);
+// glyphs are placed on a common baseline and drawn clipped to the cell.
+// Nothing when the bytes cannot be read as a font, the height is not
+// positive or beyond kMaxCellHeight, or the W is more than
+// kMaxCellWidthPerHeight times as wide as the cell is high.
+std::optional<GlyphSet> RenderTrueTypeFont(std::string_view fontBytes, int pixelHeight);

@@ -8,12 +8,13 @@ cd "$(dirname "$0")/.."
 
 run_packages=(
   build-essential cmake pkg-config python3
-  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev libgl-dev libx11-dev libopenal1
+  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev zlib1g-dev libgl-dev libx11-dev libopenal1
   console-data console-setup-linux fonts-croscore
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
+  clang libclang-rt-14-dev
 )
 
 # The editor copy waits for a text on the desktop clipboard. Every editor of

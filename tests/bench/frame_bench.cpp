@@ -46,7 +46,7 @@ int main()
     TextGrid grid(120, 55);
     FillGrid(grid);
     Measure("120 x 55, built-in 8 x 8", grid, fonts, FontBank::kBuiltIn);
-    const int cousine = fonts.Load(kCousine, 16, "MONOSPACE");
+    const int cousine = fonts.Load(kCousine, 16, "MONOSPACE", 120, 55);
     if (cousine < 0) {
         std::fprintf(stderr, "cannot load %s\n", kCousine);
         return 1;

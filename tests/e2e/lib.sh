@@ -312,6 +312,27 @@ e2e_wait_window_shape() {
   return 1
 }
 
+# The run-time error box of that number ("Unhandled Error #<number>"); it
+# has no window class, which xdotool's search needs, so it is found in the
+# window manager's list. Fails after 10 s.
+e2e_error_box() {
+  local number=$1 found
+  for _ in $(seq 200); do
+    found=$(e2e_error_boxes "$number" | head -n1)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_fail "no error box #$number"
+}
+
+# The ids of the error boxes of that number now shown, one a line.
+e2e_error_boxes() {
+  wmctrl -l | awk -v title=" Unhandled Error #$1" 'substr($0, length($0) - length(title) + 1) == title { print $1 }'
+}
+
 # Gives the window the keyboard focus, as a click on it would.
 e2e_focus() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "font_bank.h"
+#include "temp_folder.h"
 
 namespace {
 
 const std::string kCousine = "/usr/share/fonts/truetype/croscore/Cousine-Regular.ttf";
+// Its W is 65535 units wide at 16 units to the em: 4096 cells' width.
+const std::string kAbsurdFont = std::string(KOPZENIT_FUZZ_REGRESSIONS) + "/font/w-advance-65535-at-16-units.ttf";
 
 // A glyph as rows of '#' (ink) and '.' (none).
 std::vector<std::string> Picture(const GlyphSet& set, int byte)
@@ -122,7 +128,7 @@ TEST(BuiltInFonts, DoubleWidthDrawsEveryPixelTwice)
 TEST(TrueTypeFonts, CellIsAsWideAsWAndAsHighAsThePixelHeight)
 {
     FontBank fonts;
-    const int handle = fonts.Load(kCousine, 16, "MONOSPACE");
+    const int handle = fonts.Load(kCousine, 16, "MONOSPACE", 120, 55);
     ASSERT_GE(handle, 32);
     EXPECT_TRUE(fonts.IsLoaded(handle));
     const CellSize cell = fonts.Cell(handle, 120, 55);
@@ -137,8 +143,8 @@ TEST(TrueTypeFonts, CellIsAsWideAsWAndAsHighAsThePixelHeight)
 TEST(TrueTypeFonts, EveryLoadHasItsOwnHandleAndSize)
 {
     FontBank fonts;
-    const int small = fonts.Load(kCousine, 12, "MONOSPACE");
-    const int large = fonts.Load(kCousine, 24, "MONOSPACE");
+    const int small = fonts.Load(kCousine, 12, "MONOSPACE", 120, 55);
+    const int large = fonts.Load(kCousine, 24, "MONOSPACE", 120, 55);
     ASSERT_GE(small, 32);
     ASSERT_GE(large, 32);
     EXPECT_NE(small, large);
@@ -149,12 +155,49 @@ TEST(TrueTypeFonts, EveryLoadHasItsOwnHandleAndSize)
 TEST(TrueTypeFonts, UnloadableGivesMinusOne)
 {
     FontBank fonts;
-    EXPECT_EQ(fonts.Load("/no/such/font.ttf", 16, "MONOSPACE"), -1);
-    EXPECT_EQ(fonts.Load("/etc/hostname", 16, "MONOSPACE"), -1);
-    EXPECT_EQ(fonts.Load(kCousine, 0, "MONOSPACE"), -1);
+    EXPECT_EQ(fonts.Load("/no/such/font.ttf", 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load("/etc/hostname", 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load(kCousine, 0, "MONOSPACE", 120, 55), -1);
     EXPECT_FALSE(fonts.IsLoaded(-1));
     EXPECT_FALSE(fonts.IsLoaded(32));
     EXPECT_TRUE(fonts.IsLoaded(FontBank::kBuiltIn));
+}
+
+TEST(TrueTypeFonts, CellWiderThanFourTimesItsHeightGivesMinusOne)
+{
+    FontBank fonts;
+    EXPECT_EQ(fonts.Load(kAbsurdFont, 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_FALSE(fonts.IsLoaded(32));
+}
+
+// Cousine at 16 pixels has 10 x 16 cells: 819 columns and 512 rows are the
+// most that stay within the largest frame.
+TEST(TrueTypeFonts, FrameBeyondTheLargestTextureGivesMinusOne)
+{
+    FontBank fonts;
+    EXPECT_GE(fonts.Load(kCousine, 16, "MONOSPACE", 819, 512), 32);
+    EXPECT_EQ(fonts.Load(kCousine, 16, "MONOSPACE", 820, 55), -1);
+    EXPECT_EQ(fonts.Load(kCousine, 16, "MONOSPACE", 120, 513), -1);
+}
+
+TEST(TrueTypeFonts, PixelHeightBeyond256GivesMinusOne)
+{
+    FontBank fonts;
+    EXPECT_GE(fonts.Load(kCousine, 256, "MONOSPACE", 20, 20), 32);
+    EXPECT_EQ(fonts.Load(kCousine, 257, "MONOSPACE", 20, 20), -1);
+}
+
+TEST(TrueTypeFonts, OnlyRegularFilesAreRead)
+{
+    const TempFolder folder("fonts");
+    const std::filesystem::path link = folder.path() / "zero.ttf";
+    std::filesystem::create_symlink("/dev/zero", link);
+    const std::filesystem::path pipe = folder.path() / "pipe.ttf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    FontBank fonts;
+    EXPECT_EQ(fonts.Load(link, 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load(pipe, 16, "MONOSPACE", 120, 55), -1);   // neither waits for a writer nor reads
+    EXPECT_EQ(fonts.Load(folder.path(), 16, "MONOSPACE", 120, 55), -1);
 }
 
 }  // namespace

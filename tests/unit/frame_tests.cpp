@@ -108,7 +108,7 @@ TEST_F(FrameOfGrid, LineEditorCursorIsAnUnderlineInTheTextColour)
 
 TEST_F(FrameOfGrid, TrueTypeFontSetsTheCellSize)
 {
-    const int font = fonts_.Load("/usr/share/fonts/truetype/croscore/Cousine-Regular.ttf", 16, "MONOSPACE");
+    const int font = fonts_.Load("/usr/share/fonts/truetype/croscore/Cousine-Regular.ttf", 16, "MONOSPACE", 120, 55);
     ASSERT_GE(font, 32);
     grid_.Resize(120, 55);
     grid_.SetColor(15, 0);

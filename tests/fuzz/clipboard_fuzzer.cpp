@@ -1,0 +1,14 @@
+// Fuzzes the conversion of the desktop clipboard's text: every input must end as
+// hostile_input::ClipboardFault says.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_fault.h"
+#include "hostile_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    AbortOnFault(hostile_input::ClipboardFault(std::string(reinterpret_cast<const char*>(data), size)));
+    return 0;
+}
