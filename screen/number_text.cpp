@@ -49,7 +49,7 @@ Text PlainForm(const DecimalDigits& d)
 {
     const int length = static_cast<int>(d.digits.size());
     if (d.exponent < 0) {
-        return "." + Text(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        return Text(".").append(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
     }
     if (length <= d.exponent + 1) {
         return d.digits + Text(static_cast<std::size_t>(d.exponent + 1 - length), '0');
@@ -62,7 +62,8 @@ Text ExponentForm(const DecimalDigits& d)
 {
     Text mantissa = d.digits.substr(0, 1);
     if (d.digits.size() > 1) {
-        mantissa += "." + d.digits.substr(1);
+        mantissa += '.';
+        mantissa += d.digits.substr(1);
     }
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
@@ -190,7 +191,7 @@ Text FormatNumber(float value)
 
 Text FormatNumber(int value)
 {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    return Text(value < 0 ? "" : " ") + std::to_string(value);
 }
 
 double ParseNumber(const Text& text)

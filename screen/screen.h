@@ -14,6 +14,9 @@
 #include <string>
 #include <variant>
 
+// A literal is assigned to a Text as Text("B"), and a Text is begun with a
+// literal as Text(" ") + more: GCC 12 at -O3 warns falsely (-Wrestrict) on
+// the plain forms, and a warning fails the test command's Release build.
 using Text = std::string;
 
 enum class LineEnd { No, Yes };

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit, scenario and
 # end-to-end; then the fuzz targets, a minute each, when clang is there.
+# A compiler warning fails it, in the usual build and in a Release build
+# (build-release/) of the same code, which is only compiled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build -DKOPZENIT_WERROR=ON >/dev/null
 bash tools/build.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DKOPZENIT_WERROR=ON >/dev/null
+cmake --build build-release -j"$(nproc)"
 cd build
 ctest --output-on-failure -j"$(nproc)"
 cd ..

@@ -61,10 +61,10 @@ void AskEchoMode(TrainerState& state)
     const Text key = UpperCaseAscii(ReadKeys(1));
     SetTextColor(kLightCyan);
     if (TextEquals(key, "B")) {
-        state.echoMode = "B";
+        state.echoMode = Text("B");
         PrintText(" BETU nyomtatas", LineEnd::Yes);
     } else {
-        state.echoMode = "J";
+        state.echoMode = Text("J");
         PrintText(" JELKEP nyomtatas", LineEnd::Yes);
     }
 }
@@ -74,7 +74,7 @@ void AskEchoMode(TrainerState& state)
 void OptionsDialog(TrainerState& state)
 {
     PrintLineEnds(1);
-    state.echoMode = "J";
+    state.echoMode = Text("J");
     state.toneHz = kDefaultToneHz;
     PrintLineEnds(1);
     AskToneFrequency(state);

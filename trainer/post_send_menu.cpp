@@ -107,9 +107,9 @@ TrainerScreen ShowStatus(TrainerState& state)
 {
     DrawProgramHeader(69);
     if (state.selection == kTextToSend) {
-        state.sourceLetter = "T";
+        state.sourceLetter = Text("T");
     } else if (state.selection == kBeaconText) {
-        state.sourceLetter = "B";
+        state.sourceLetter = Text("B");
     }
     SetTextColor(kLightGrey);
     PrintLineEnds(2);

@@ -59,9 +59,9 @@ void ToLogForm(Text& entry)
 void OpenSendLog(TrainerState& state)
 {
     if (state.selection == 1) {
-        state.sourceLetter = "T";
+        state.sourceLetter = Text("T");
     } else if (state.selection == 2) {
-        state.sourceLetter = "B";
+        state.sourceLetter = Text("B");
     }
     AppendOpen(Text(kLogName), kLogFile);
     const Text date = DateText();

@@ -1,5 +1,6 @@
 #include "child_processes.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,7 +18,9 @@ const std::vector<std::string> kTextEditors = {
 
 namespace {
 
-// Started in a session of its own, so it lives on detached from ours.
+// Started in a session of its own, so it lives on detached from ours, and
+// silent: what it writes to its stdout and stderr (the shell's "not found"
+// included) goes to /dev/null, never to our terminal.
 std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
@@ -28,8 +31,13 @@ std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::st
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t outputs;
+    posix_spawn_file_actions_init(&outputs);
+    posix_spawn_file_actions_addopen(&outputs, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&outputs, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    const int failed = posix_spawn(&pid, program.c_str(), &outputs, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&outputs);
     posix_spawnattr_destroy(&attributes);
     return failed == 0 ? std::optional<pid_t>(pid) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Other programs started by this one: fixed command lines through /bin/sh,
 // and the desktop's plain text editor. Every child is reaped, so none is
-// left a zombie; a failure to start is silent.
+// left a zombie; a failure is silent, and so are the children: their stdout
+// and stderr go nowhere.
 #pragma once
 
 #include <sys/types.h>

@@ -74,7 +74,7 @@ void DesktopBackend::RunWindow()
 }
 
 // A title or grid set before the window existed applies before it shows;
-// the queued work (a message box, say) waits until it shows.
+// the queued work waits until it shows.
 void DesktopBackend::OpenWindow()
 {
     window_ = DesktopWindow::Create(kInitialWidth, kInitialHeight);
@@ -102,10 +102,14 @@ void DesktopBackend::HandleEvent(const SDL_Event& event)
         }
         break;
     case SDL_KEYDOWN:
-        HandleKeyDown(event.key);
+        if (!errorBoxUp_) {
+            HandleKeyDown(event.key);
+        }
         break;
     case SDL_TEXTINPUT:
-        HandleTextInput(event.text.text);
+        if (!errorBoxUp_) {
+            HandleTextInput(event.text.text);
+        }
         break;
     default:
         break;
@@ -281,11 +285,17 @@ void DesktopBackend::CloseTextEditor()
     children_.CloseTextEditor();
 }
 
+// The box blocks the thread that shows it until it is answered, so this
+// thread shows it, not the window's: that one goes on taking events, and a
+// close request ends the program even while the box is up. Keys pressed in
+// the window meanwhile are dropped, as under any modal box.
 bool DesktopBackend::AskContinue(int code, const Text& message, int line)
 {
     const ErrorBoxText text = MakeErrorBoxText(code, message, line);
-    bool goOn = false;
-    tasks_.RunAndWait([&] { goOn = AskContinueInBox(window_->Handle(), text); });
+    WaitForWindow();
+    errorBoxUp_ = true;
+    const bool goOn = AskContinueInBox(window_->Handle(), text);
+    errorBoxUp_ = false;
     return goOn;
 }
 

@@ -68,7 +68,9 @@ private:
 
     Layer* layer_ = nullptr;
     std::unique_ptr<AudioFeeder> feeder_;         // null without sound
-    std::unique_ptr<DesktopWindow> window_;       // the window's thread alone
+    // The window's thread alone, but for the error box's parent, taken once
+    // the window is shown.
+    std::unique_ptr<DesktopWindow> window_;
     WindowTasks tasks_;
     ChildProcesses children_;
     X11ClipboardReader clipboard_;                // the logic thread alone
@@ -76,6 +78,7 @@ private:
     std::string title_;                           // UTF-8
     std::atomic<bool> windowShown_{false};
     std::atomic<bool> frameStale_{true};
+    std::atomic<bool> errorBoxUp_{false};
     std::atomic<int> endCode_{kNoEnd};
     std::uint64_t shownVersion_ = 0;
     int shownFont_ = 0;

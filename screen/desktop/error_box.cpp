@@ -1,6 +1,13 @@
 #include "error_box.h"
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
+#include <mutex>
 
 #include "code_page.h"
 
@@ -8,6 +15,34 @@ namespace {
 
 constexpr int kYes = 1;
 constexpr int kNo = 0;
+
+// SDL shows the box from a child process it forks. When a close request
+// ends this program while the box is up, that child must end too, or the
+// box would stay on the desktop with no program behind it.
+std::atomic<bool> showingBox{false};
+pid_t ourProcess = 0;
+
+// Runs in the child right after the fork, where only system calls are safe.
+// SIGKILL, because the child inherits SDL's SIGTERM handler, which would
+// only queue a quit event there.
+void EndWithUs()
+{
+    if (showingBox) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != ourProcess) {
+            _exit(0);   // we ended before the tie was made
+        }
+    }
+}
+
+void TieBoxProcessToOurs()
+{
+    static std::once_flag tied;
+    std::call_once(tied, [] {
+        ourProcess = getpid();
+        pthread_atfork(nullptr, nullptr, EndWithUs);
+    });
+}
 
 }  // namespace
 
@@ -29,9 +64,10 @@ bool AskContinueInBox(SDL_Window* parent, const ErrorBoxText& text)
         SDL_MESSAGEBOX_ERROR, parent, text.title.c_str(), text.message.c_str(),
         static_cast<int>(buttons.size()), buttons.data(), nullptr,
     };
+    TieBoxProcessToOurs();
     int pressed = kNo;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        return false;
-    }
-    return pressed == kYes;
+    showingBox = true;
+    const bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
+    showingBox = false;
+    return shown && pressed == kYes;
 }

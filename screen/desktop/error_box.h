@@ -14,6 +14,8 @@ struct ErrorBoxText {
 // messageCp1250 is the error's message in the programs' code page.
 ErrorBoxText MakeErrorBoxText(int code, const std::string& messageCp1250, int line);
 
-// Shows the box modal to the window; true for Yes. A box that cannot be
-// shown counts as No.
+// Shows the box modal to the window and waits for its answer; true for Yes.
+// A box that cannot be shown, or is closed, counts as No. May be called from
+// any thread: the box has a connection to the desktop of its own. It ends
+// with the process, should the process end while it is up.
 bool AskContinueInBox(SDL_Window* parent, const ErrorBoxText& text);

@@ -16,7 +16,15 @@ KeyDownResult ExtendedKey(int scanCode)
     return {KeyDownResult::Kind::Key, std::string{'\0', static_cast<char>(scanCode)}};
 }
 
-// The PC scan codes of the keys that have no character.
+// The PC scan codes of the keys that have no character: the PC keyboard's
+// set-1 make code without its 0xE0 or 0xE1 prefix, but for F11 and F12,
+// which take the BIOS's extended codes 133 and 134.
+//
+// Print Screen sends E0 2A E0 37: its code is 55 (0x37). Pause sends
+// E1 1D 45 with no E0 form: its code is 69 (0x45), the same as Num Lock's;
+// the programs tell neither apart from any other key without a character.
+// F13 to F24 have no BIOS codes; they take those of the set-1 table, 100 to
+// 110 for F13 to F23 and 118 (0x76) for F24.
 const std::map<SDL_Keycode, int>& ExtendedScanCodes()
 {
     static const std::map<SDL_Keycode, int> codes = {
@@ -25,6 +33,12 @@ const std::map<SDL_Keycode, int>& ExtendedScanCodes()
         {SDLK_F1, 59},     {SDLK_F2, 60},     {SDLK_F3, 61},     {SDLK_F4, 62},     {SDLK_F5, 63},
         {SDLK_F6, 64},     {SDLK_F7, 65},     {SDLK_F8, 66},     {SDLK_F9, 67},     {SDLK_F10, 68},
         {SDLK_F11, 133},   {SDLK_F12, 134},
+        {SDLK_F13, 100},   {SDLK_F14, 101},   {SDLK_F15, 102},   {SDLK_F16, 103},   {SDLK_F17, 104},
+        {SDLK_F18, 105},   {SDLK_F19, 106},   {SDLK_F20, 107},   {SDLK_F21, 108},   {SDLK_F22, 109},
+        {SDLK_F23, 110},   {SDLK_F24, 118},
+        {SDLK_CAPSLOCK, 58}, {SDLK_NUMLOCKCLEAR, 69}, {SDLK_SCROLLLOCK, 70},
+        {SDLK_LGUI, 91},   {SDLK_RGUI, 92},   {SDLK_APPLICATION, 93}, {SDLK_MENU, 93},
+        {SDLK_PRINTSCREEN, 55}, {SDLK_PAUSE, 69},
     };
     return codes;
 }

@@ -1,8 +1,9 @@
 // How the desktop's key events become the keys of the key buffer: a
 // character key gives its code page 1250 byte (from the text-input event),
 // Enter, Esc, Backspace, Tab and Ctrl with a letter give their control byte,
-// the cursor, editing and function keys give 0 and their PC scan code, and
-// Shift, Ctrl or Alt alone give a press without a key.
+// every other key of the PC keyboard (cursor, editing, function, lock,
+// Windows, Menu, Print Screen and Pause keys) gives 0 and its PC scan code,
+// and Shift, Ctrl, Alt or AltGr alone give a press without a key.
 #pragma once
 
 #include <SDL_keycode.h>

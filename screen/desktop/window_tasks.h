@@ -1,5 +1,6 @@
-// Work the logic thread hands to the window's thread: SDL's window,
-// clipboard and message box calls belong to the thread that made the window.
+// Work the logic thread hands to the window's thread: SDL's window and
+// clipboard calls belong to the thread that made the window. (The error box
+// is the exception: it blocks, so the logic thread shows it itself.)
 #pragma once
 
 #include <condition_variable>

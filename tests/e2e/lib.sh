@@ -333,6 +333,16 @@ e2e_error_boxes() {
   wmctrl -l | awk -v title=" Unhandled Error #$1" 'substr($0, length($0) - length(title) + 1) == title { print $1 }'
 }
 
+# True when no error box of that number is left within a second (the X
+# server drops a box once its process has ended).
+e2e_no_error_box_within_a_second() {
+  for _ in $(seq 20); do
+    [ -z "$(e2e_error_boxes "$1")" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # Gives the window the keyboard focus, as a click on it would.
 e2e_focus() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"

@@ -1,5 +1,6 @@
 # A key pressed while the notice waits ends it at once with exit code 0; a
-# lone Shift counts as a key. Arguments given to it change nothing.
+# lone Shift counts as a key, and so do Caps Lock and Menu, which type no
+# character. Arguments given to it change nothing.
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/veda.sh"
 
@@ -7,7 +8,7 @@ e2e_start_display
 e2e_copy_bin
 e2e_without_sound
 
-for key in a shift Return; do
+for key in a shift Return Caps_Lock Menu; do
   veda_start --ignored-argument
   sleep 0.3
   pressed=$(e2e_now)

@@ -26,7 +26,7 @@ std::string Seen(const std::string& name)
 
 void Run()
 {
-    const std::string quoted = "'" + folder.string() + "/";
+    const std::string quoted = std::string("'") + folder.string() + "/";
     StartCommand("sleep 0.5; echo > " + quoted + "started'");
     Note(Seen("started"));
     RunCommandAndWait("sleep 0.5; echo > " + quoted + "waited'");

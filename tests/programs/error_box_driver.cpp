@@ -1,7 +1,10 @@
-// Raises the invalid-handle error twice, noting in a file how far it came:
-// Yes in the first box goes on, No in the second ends the program.
+// Writes a line to its log, then raises the invalid-handle error twice,
+// noting in a file how far it came: Yes in the first box goes on, No in the
+// second ends the program. After the first box it notes whether a key
+// waits, which one pressed in its window while the box was up would.
 //
-//   error_box_driver <file for the notes>
+//   error_box_driver <folder for the log and the notes>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -10,18 +13,20 @@
 
 namespace {
 
-std::string notesFile;
+std::filesystem::path folder;
 
 void Note(const std::string& line)
 {
-    std::ofstream(notesFile, std::ios::app) << line << '\n';
+    std::ofstream(folder / "notes", std::ios::app) << line << '\n';
 }
 
 void Run()
 {
     PrintText("error box test", LineEnd::Yes);
+    AppendOpen((folder / "log").string(), 1);
+    PrintToFile(1, {"before the boxes"}, LineEnd::Yes);
     SetScreenFont(-1);
-    Note("after the first box");
+    Note(ReadKeyNoWait().empty() ? "after the first box, no key" : "after the first box, a key");
     SetScreenFont(-1);
     Note("after the second box");
     EndProgram();
@@ -34,6 +39,6 @@ int main(int argc, char** argv)
     if (argc != 2) {
         return 2;
     }
-    notesFile = argv[1];
+    folder = argv[1];
     return ProgramStart(argc, argv, ProgramOptions{}, Run);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "child_processes.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -71,6 +74,74 @@ TEST_F(ChildFolder, StartedCommandsAreReapedSoNoZombieRemains)
     children.ReapFinished();
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+// While it lives, this process's stdout and stderr go into one file.
+class CapturedOutput {
+public:
+    explicit CapturedOutput(const fs::path& file)
+    {
+        std::fflush(nullptr);
+        const int captured = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(captured, STDOUT_FILENO);
+        dup2(captured, STDERR_FILENO);
+        close(captured);
+    }
+    ~CapturedOutput()
+    {
+        std::fflush(nullptr);
+        dup2(savedOut_, STDOUT_FILENO);
+        dup2(savedError_, STDERR_FILENO);
+        close(savedOut_);
+        close(savedError_);
+    }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+private:
+    int savedOut_ = dup(STDOUT_FILENO);
+    int savedError_ = dup(STDERR_FILENO);
+};
+
+bool AppearsWithin5Seconds(const fs::path& file)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fs::exists(file);
+}
+
+TEST_F(ChildFolder, CommandsAndTheEditorWriteNothingToOurOutput)
+{
+    const fs::path output = folder_ / "output";
+    const fs::path started = folder_ / "started";
+    const fs::path edited = folder_ / "edited";
+    const std::string noisy = "echo out; echo error >&2; ./no-such-program; ";
+    fs::create_directories(folder_ / "bin");
+    const fs::path editor = folder_ / "bin" / kTextEditors.front();
+    std::ofstream(editor) << "#!/bin/sh\n" << noisy << "echo > '" << edited.string() << "'\n";
+    fs::permissions(editor, fs::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH");
+    setenv("PATH", ((folder_ / "bin").string() + ":" + savedPath).c_str(), 1);
+
+    ChildProcesses children;
+    bool startedRan = false;
+    bool editorRan = false;
+    {
+        const CapturedOutput captured(output);
+        children.RunCommandAndWait(noisy);
+        children.StartCommand(noisy + "echo > '" + started.string() + "'");
+        children.StartTextEditor();
+        setenv("PATH", savedPath.c_str(), 1);
+        startedRan = AppearsWithin5Seconds(started);
+        editorRan = AppearsWithin5Seconds(edited);
+    }
+    ASSERT_TRUE(startedRan);
+    ASSERT_TRUE(editorRan);
+    EXPECT_EQ(FileBytes(output), "");
+    while (waitpid(-1, nullptr, 0) > 0) {   // both end by themselves
+    }
 }
 
 // Waits until the file holds a process number.

@@ -73,7 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LeftAlt", SDLK_LALT, KMOD_LALT, kModifier},
         KeyCase{"RightAlt", SDLK_RALT, KMOD_RALT, kModifier},
         KeyCase{"AltGr", SDLK_MODE, KMOD_MODE, kModifier},
-        KeyCase{"CapsLockGivesNothing", SDLK_CAPSLOCK, KMOD_NONE, kNothing}),
+        KeyCase{"CapsLock", SDLK_CAPSLOCK, KMOD_NONE, Extended(58)},
+        KeyCase{"CapsLockWhenOn", SDLK_CAPSLOCK, KMOD_CAPS, Extended(58)},
+        KeyCase{"NumLock", SDLK_NUMLOCKCLEAR, KMOD_NUM, Extended(69)},
+        KeyCase{"ScrollLock", SDLK_SCROLLLOCK, KMOD_NONE, Extended(70)},
+        KeyCase{"LeftWindows", SDLK_LGUI, KMOD_LGUI, Extended(91)},
+        KeyCase{"RightWindows", SDLK_RGUI, KMOD_RGUI, Extended(92)},
+        KeyCase{"Menu", SDLK_APPLICATION, KMOD_NONE, Extended(93)},
+        KeyCase{"MenuOfOtherKeyboards", SDLK_MENU, KMOD_NONE, Extended(93)},
+        KeyCase{"PrintScreen", SDLK_PRINTSCREEN, KMOD_NONE, Extended(55)},
+        KeyCase{"AltPrintScreen", SDLK_PRINTSCREEN, KMOD_LALT, Extended(55)},
+        KeyCase{"Pause", SDLK_PAUSE, KMOD_NONE, Extended(69)},
+        KeyCase{"CtrlPauseIsBreak", SDLK_PAUSE, KMOD_LCTRL, Extended(69)},
+        KeyCase{"F13", SDLK_F13, KMOD_NONE, Extended(100)},
+        KeyCase{"F23", SDLK_F23, KMOD_NONE, Extended(110)},
+        KeyCase{"F24", SDLK_F24, KMOD_NONE, Extended(118)}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(TextInput, GivesOneKeyPerCodePage1250Byte)
