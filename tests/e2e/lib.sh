@@ -402,27 +402,6 @@ e2e_start_clipboard_owner() {
   e2e_fail "the clipboard owner did not serve its text"
 }
 
-# The run-time error box of the code, looked for every 50 ms, at most 10 s.
-# The box has no window class, which xdotool's search needs; the window
-# manager's list has it.
-e2e_error_box() {
-  local code=$1 found
-  for _ in $(seq 200); do
-    found=$(wmctrl -l | awk -v title=" Unhandled Error #$code\$" '$0 ~ title { print $1; exit }')
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    sleep 0.05
-  done
-  e2e_fail "no error box #$code"
-}
-
-# How many run-time error boxes of the code are up.
-e2e_error_boxes() {
-  wmctrl -l | grep -c " Unhandled Error #$1\$" || true
-}
-
 # The client area as it is on the screen now, in X's window dump format
 # (name the file .xwd; ImageMagick reads it). Quick: compare it later.
 e2e_screenshot() {

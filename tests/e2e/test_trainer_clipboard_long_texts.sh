@@ -30,7 +30,7 @@ send_long_text() {
   trainer_keys space
   local box
   box=$(e2e_error_box 9)
-  e2e_check_eq "$what: error boxes" 1 "$(e2e_error_boxes 9)"
+  e2e_check_eq "$what: error boxes" 1 "$(e2e_error_boxes 9 | grep -c .)"
   e2e_keys "$box" Return
   e2e_check_eq "$what: the log's first bytes" "$(od -An -tx1 -v "$start" | xargs)" \
     "$(log_text_bytes 0 "$(stat -c %s "$start")")"
@@ -39,7 +39,7 @@ send_long_text() {
   e2e_check_eq "$what: the log's last bytes" "$(od -An -tx1 -v "$end" | xargs)" \
     "$(log_text_bytes $((CAPACITY - endBytes)) "$endBytes")"
   sleep 1
-  e2e_check_eq "$what: error boxes after Yes" 0 "$(e2e_error_boxes 9)"
+  e2e_check_eq "$what: error boxes after Yes" 0 "$(e2e_error_boxes 9 | grep -c .)"
   e2e_check_eq "$what: bytes of the log's text line" "$CAPACITY" "$(sed -n '7p' "$TRAINER_LOG" | wc -c)"
   e2e_close_window "$TRAINER_WINDOW"
   e2e_wait_exit "$TRAINER_PID" 10
