@@ -2,21 +2,25 @@
 
 #include "code_page.h"
 
+// Runs without line ends are copied whole.
 std::string ClipboardTextFromDesktop(std::string_view utf8)
 {
     const std::string bytes = Utf8ToCp1250(utf8.substr(0, utf8.find('\0')));
     std::string text;
-    text.reserve(bytes.size());
+    text.reserve(bytes.size() + bytes.size() / 8);
+    std::size_t runBegin = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            text += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            text += bytes[i];
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            continue;
         }
+        text.append(bytes, runBegin, i - runBegin);
+        text += "\r\n";
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+        }
+        runBegin = i + 1;
     }
+    text.append(bytes, runBegin);
     return text;
 }
 

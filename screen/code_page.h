@@ -1,6 +1,7 @@
 // Conversions between the programs' code pages and Unicode: code page 1250
-// (the programs' texts) to and from UTF-8 (the desktop's), and code page 437
-// (the screen's glyphs) to Unicode for looking glyphs up in TrueType fonts.
+// (the programs' texts) to and from UTF-8 (the desktop's), ISO 8859-1 (old
+// X11 texts) to UTF-8, and code page 437 (the screen's glyphs) to Unicode
+// for looking glyphs up in TrueType fonts.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,10 @@
 // Bytes the code page leaves undefined become "?".
 std::string Cp1250ToUtf8(std::string_view bytes);
 // A character the code page lacks becomes its closest plain form (n for n
-// with tilde), else "?"; so does a broken UTF-8 sequence.
+// with tilde), else "?"; so does a broken UTF-8 sequence. Linear time.
 std::string Utf8ToCp1250(std::string_view utf8);
+// ISO 8859-1 (an X11 STRING) to UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1);
 // The character a code page 437 byte shows, the symbols of 1..31 and 127
 // included (0 is a blank).
 char32_t Cp437ToUnicode(std::uint8_t byte);

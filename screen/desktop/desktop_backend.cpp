@@ -338,18 +338,16 @@ void DesktopBackend::GridChanged()
     }
 }
 
+// Read here, on the logic thread, with the reader's own X connection: an
+// owner that is slow or stopped holds up only the program's logic, while
+// the window goes on drawing and a close still ends the program.
 Text DesktopBackend::GetClipboardText()
 {
-    Text text;
-    tasks_.RunAndWait([&] {
-        if (char* utf8 = SDL_GetClipboardText()) {
-            text = ClipboardTextFromDesktop(utf8);
-            SDL_free(utf8);
-        }
-    });
-    return text;
+    return ClipboardTextFromDesktop(clipboard_.ReadUtf8());
 }
 
+// Written through SDL: its window then owns the clipboard and serves the
+// text (the empty text included) to every reader, this program's too.
 void DesktopBackend::SetClipboardText(const Text& text)
 {
     tasks_.RunAndWait([utf8 = ClipboardTextToDesktop(text)] { SDL_SetClipboardText(utf8.c_str()); });

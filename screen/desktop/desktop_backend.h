@@ -18,6 +18,7 @@
 #include "desktop_window.h"
 #include "tone_queue.h"
 #include "window_tasks.h"
+#include "x11_clipboard_reader.h"
 
 struct Layer;
 
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<DesktopWindow> window_;
     WindowTasks tasks_;
     ChildProcesses children_;
+    X11ClipboardReader clipboard_;                // the logic thread alone
     std::mutex titleMutex_;
     std::string title_;                           // UTF-8
     std::atomic<bool> windowExists_{false};

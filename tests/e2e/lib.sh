@@ -108,6 +108,7 @@ e2e_stop() {
   local pid=$1
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
+  kill -CONT "$pid" 2>/dev/null || true   # a stopped process ends only when it goes on
   for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.05
@@ -377,6 +378,28 @@ e2e_set_clipboard() {
 
 e2e_get_clipboard() {
   xclip -selection clipboard -target UTF8_STRING -o 2>/dev/null
+}
+
+# The clipboard's text from a file (UTF-8, of any size: xclip hands a long
+# text over in chunks), served until the display ends.
+e2e_set_clipboard_file() {
+  xclip -selection clipboard -target UTF8_STRING -i "$1" >/dev/null 2>&1
+}
+
+# An owner of the clipboard that the test can stop (kill -STOP) and let go
+# on: an xclip in the foreground, a child of the test, serving the text.
+# Returns once the text is served; sets E2E_OWNER_PID.
+e2e_start_clipboard_owner() {
+  local text=$1
+  printf '%s' "$text" >"$E2E_DIR/owner.txt"
+  xclip -quiet -selection clipboard -target UTF8_STRING -i "$E2E_DIR/owner.txt" >>"$E2E_DIR/owner.log" 2>&1 &
+  E2E_OWNER_PID=$!
+  E2E_CHILD_PIDS+=("$E2E_OWNER_PID")
+  for _ in $(seq 200); do
+    [ "$(e2e_get_clipboard)" == "$text" ] && return 0
+    sleep 0.05
+  done
+  e2e_fail "the clipboard owner did not serve its text"
 }
 
 # The client area as it is on the screen now, in X's window dump format

@@ -1,5 +1,7 @@
 // Reads the clipboard into a file, then offers a text of its own on the
-// clipboard until a key is pressed.
+// clipboard until a key is pressed. Between, it reads back the clipboard it
+// emptied and the text it offers, into the file's name with ".emptied" and
+// ".offered" added: the program's own window serves those.
 //
 //   clipboard_driver <file for the text read>
 #include <fstream>
@@ -15,7 +17,10 @@ std::string readFile;
 void Run()
 {
     std::ofstream(readFile, std::ios::binary) << GetClipboardText();
+    SetClipboardText("");
+    std::ofstream(readFile + ".emptied", std::ios::binary) << GetClipboardText();
     SetClipboardText("\xD5r\xFCl\xF5\r\nline 2\r\n");
+    std::ofstream(readFile + ".offered", std::ios::binary) << GetClipboardText();
     PrintText("clipboard set", LineEnd::Yes);
     WaitForKey();
     EndProgram();

@@ -34,11 +34,45 @@ TEST(Utf8ToCp1250, MissingCharactersBecomeTheirPlainFormOrAQuestionMark)
     EXPECT_EQ(Utf8ToCp1250("x\u4E2Dy"), "x?y");
 }
 
-TEST(Utf8ToCp1250, BrokenSequencesBecomeAQuestionMarkEach)
+TEST(Utf8ToCp1250, CharactersOfEveryPlaneAndLength)
 {
-    EXPECT_EQ(Utf8ToCp1250("a\xC3"), "a?");            // cut short
-    EXPECT_EQ(Utf8ToCp1250("a\xFF" "b"), "a?b");       // no such byte
-    EXPECT_EQ(Utf8ToCp1250("a\xE4\xB8z"), "a?z");      // three-byte sequence cut
+    EXPECT_EQ(Utf8ToCp1250("\u0150\u20AC\u2026"), "\xD5\x80\x85");   // in the code page
+    EXPECT_EQ(Utf8ToCp1250("\u00BD|\uFB01"), " 1/2 |fi");            // plain forms of several bytes
+    EXPECT_EQ(Utf8ToCp1250("a\u0301b"), "ab");                         // a combining accent vanishes
+    EXPECT_EQ(Utf8ToCp1250("\U0001D400\U0001F600\U0010FFFD"), "A??");  // beyond the first plane
+}
+
+struct BrokenSequence {
+    std::string utf8;
+    std::string cp1250;
+};
+
+class Utf8ToCp1250Broken : public testing::TestWithParam<BrokenSequence> {};
+
+// Each broken sequence gives one "?" and ends before the next byte that may
+// begin a character, at most four bytes on.
+TEST_P(Utf8ToCp1250Broken, BecomesAQuestionMarkEach)
+{
+    EXPECT_EQ(Utf8ToCp1250(GetParam().utf8), GetParam().cp1250);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8ToCp1250Broken,
+    testing::Values(BrokenSequence{"a\xC3", "a?"},                        // cut short
+                    BrokenSequence{"a\xFF" "b", "a?b"},                   // no such byte
+                    BrokenSequence{"a\xE4\xB8z", "a?z"},                  // three-byte sequence cut
+                    BrokenSequence{"\x80\x80\x80\x80\x80", "??"},         // stray continuation bytes
+                    BrokenSequence{"\xC0\x80|\xE0\x80\x80", "?|?"},        // overlong forms
+                    BrokenSequence{"\xED\xA0\x80" "z", "?z"},              // a surrogate
+                    BrokenSequence{"\xF4\x90\x80\x80" "z", "?z"},          // above U+10FFFF
+                    BrokenSequence{"\xF8\x88\x80\x80\x80" "z", "?z"},      // five-byte form, one character
+                    BrokenSequence{"\xFC\x84\x80\x80\x80\x80" "z", "?z"},  // six-byte form, one character
+                    BrokenSequence{"\xF8\x88\x80\x80" "z", "?z"}));        // five-byte form cut
+
+TEST(Latin1ToUtf8, GivesEveryByteItsCharacter)
+{
+    EXPECT_EQ(Latin1ToUtf8("A\xE1\xF5\xFF\x80"), "A\u00E1\u00F5\u00FF\u0080");
+    EXPECT_EQ(Latin1ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(Cp1250ToUtf8, UndefinedBytesBecomeAQuestionMark)
