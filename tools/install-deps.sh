@@ -12,7 +12,7 @@ run_packages=(
   console-data console-setup-linux fonts-croscore
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev libx11-dev
+  libgtest-dev libbenchmark-dev
   xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
   clang libclang-rt-14-dev
 )
