@@ -350,7 +350,12 @@ Text DesktopBackend::GetClipboardText()
 // text (the empty text included) to every reader, this program's too.
 void DesktopBackend::SetClipboardText(const Text& text)
 {
-    tasks_.RunAndWait([utf8 = ClipboardTextToDesktop(text)] { SDL_SetClipboardText(utf8.c_str()); });
+    // The clipboard is read through a connection of its own, which must find
+    // the new owner at once, not the one before it.
+    tasks_.RunAndWait([this, utf8 = ClipboardTextToDesktop(text)] {
+        SDL_SetClipboardText(utf8.c_str());
+        window_->SyncWithDisplay();
+    });
 }
 
 void DesktopBackend::StartCommand(const Text& commandLine)

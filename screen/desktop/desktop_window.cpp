@@ -1,6 +1,7 @@
 #include "desktop_window.h"
 
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #include "frame.h"
 
@@ -181,4 +182,13 @@ void DesktopWindow::Redraw()
     glVertex2i(0, height_);
     glEnd();
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopWindow::SyncWithDisplay()
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        XSync(info.info.x11.display, False);
+    }
 }

@@ -26,6 +26,10 @@ public:
     void SetIcon(const Image& image);
     // Puts the outer top-left corner, frame included, at the desktop pixel.
     void PlaceOuterCorner(int x, int y);
+    // Waits until the X server has handled every request sent through the
+    // window's connection, so that a change made there (a new clipboard
+    // owner) is seen at once through any other connection.
+    void SyncWithDisplay();
 
     // Takes the frame's size as the client area's and draws it, once the
     // window shows; of a frame of the same size only the pixel rows that

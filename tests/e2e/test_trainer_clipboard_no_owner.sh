@@ -13,13 +13,7 @@ trainer_start "$TRAINER_COUSINE_SIZE"
 trainer_keys t v
 sleep 0.5
 trainer_keys e e Return Return 3 0 t
-sleep 0.5   # the selection waits for a key pressed after it began
-trainer_keys space
-trainer_wait_for_log "Closed at" 30
-sleep 1
-trainer_keys k
-e2e_wait_exit "$TRAINER_PID" 15
-e2e_check_eq "exit code after K" 0 "$E2E_EXIT"
+trainer_send_selection_and_quit
 
 e2e_check_eq "the typed text in the send log" "$(printf 'EE\r\n' | od -An -c)" "$(sed -n '7p' "$TRAINER_LOG" | od -An -c)"
 e2e_check_eq "the cut buffer left as it was" 'CUT_BUFFER0(STRING) = "HELLO"' "$(xprop -root CUT_BUFFER0)"

@@ -36,11 +36,5 @@ e2e_check "the owner still runs after it went on" kill -0 "$E2E_OWNER_PID"
 e2e_check_eq "the owner's text on the clipboard" "USER TEXT" "$(e2e_get_clipboard)"
 
 trainer_keys e e Return Return 3 0 t
-sleep 0.5   # the selection waits for a key pressed after it began
-trainer_keys space
-trainer_wait_for_log "Closed at" 30
-sleep 1
-trainer_keys k
-e2e_wait_exit "$TRAINER_PID" 15
-e2e_check_eq "exit code after K" 0 "$E2E_EXIT"
+trainer_send_selection_and_quit
 e2e_check_eq "the typed text in the send log" "$(printf 'EE\r\n' | od -An -c)" "$(sed -n '7p' "$TRAINER_LOG" | od -An -c)"

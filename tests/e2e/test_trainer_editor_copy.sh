@@ -31,13 +31,7 @@ while [ -n "$(editor_windows)" ] && e2e_before "$deadline"; do sleep 0.05; done
 e2e_check_eq "editor windows after the copy" "" "$(editor_windows)"
 
 trainer_keys Return 3 0 t
-sleep 0.5   # the selection waits for a key pressed after it began
-trainer_keys space
-trainer_wait_for_log "Closed at" 30
-sleep 1
-trainer_keys k
-e2e_wait_exit "$TRAINER_PID" 15
-e2e_check_eq "exit code after K" 0 "$E2E_EXIT"
+trainer_send_selection_and_quit
 
 sent_line=$(sed -n '7p' "$TRAINER_LOG" | od -An -c | tr -s ' ')
 e2e_check_eq "the copied text in the send log" "$(printf '\xc1RV\xcdZ\r\n' | od -An -c | tr -s ' ')" "$sent_line"

@@ -24,13 +24,7 @@ e2e_check_eq "window icon: the icon file's 32 x 32 picture" \
 
 sleep 1.5   # parts the start-up signal from the text's sound
 trainer_keys t v Return 1 2 t
-sleep 0.5   # the selection waits for a key pressed after it began
-trainer_keys space
-trainer_wait_for_log "Closed at" 30
-sleep 1.5   # the end rest has sounded; the post-send menu waits for a key
-trainer_keys k
-e2e_wait_exit "$TRAINER_PID" 15
-e2e_check_eq "exit code after K" 0 "$E2E_EXIT"
+trainer_send_selection_and_quit
 
 equals=$(printf '=%.0s' $(seq 111))
 stars=$(printf ' **%.0s' $(seq 7))" "$(printf ' **%.0s' $(seq 19))

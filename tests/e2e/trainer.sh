@@ -26,6 +26,19 @@ trainer_start() {
 # Keys to the trainer's window, each a press of its own (xdotool names).
 trainer_keys() { e2e_keys "$TRAINER_WINDOW" "$@"; }
 
+# After the selection prompt's answer: a key pressed once the selection
+# waits for one starts the pass; when its footer is logged and the end rest
+# has sounded, K at the post-send menu quits with exit code 0.
+trainer_send_selection_and_quit() {
+  sleep 0.5
+  trainer_keys space
+  trainer_wait_for_log "Closed at" 30
+  sleep 1.5
+  trainer_keys k
+  e2e_wait_exit "$TRAINER_PID" 15
+  e2e_check_eq "exit code after K" 0 "$E2E_EXIT"
+}
+
 # Waits until the send log holds the text (grep's fixed string), at most
 # <seconds>.
 trainer_wait_for_log() {
