@@ -165,6 +165,8 @@ e2e_start_display() {
 
 e2e_copy_bin() {
   cp -a "$E2E_SOURCE_BIN" "$E2E_BIN"
+  # A send log left there by the trainer run by hand is no part of a test.
+  rm -rf "$E2E_BIN/dodadorur.log"
 }
 
 # Sound into a WAV file, through OpenAL Soft's wave writer, in real time.
@@ -368,6 +370,17 @@ e2e_type() {
 # manager.
 e2e_close_window() {
   wmctrl -i -c "$1"
+}
+
+# Closes the window and checks that its process then ends with exit code 0
+# within a second.
+e2e_close_and_check_quick_end() {
+  local window=$1 pid=$2 closed
+  closed=$(e2e_now)
+  e2e_close_window "$window"
+  e2e_wait_exit "$pid" 10
+  e2e_check_eq "exit code after the close" 0 "$E2E_EXIT"
+  e2e_check_between "seconds from the close to the end" "$(e2e_seconds "$closed" "$E2E_ENDED")" 0 1
 }
 
 # The clipboard's text (UTF-8), owned by an xclip that serves it until the

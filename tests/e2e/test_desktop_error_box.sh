@@ -38,11 +38,7 @@ e2e_check_same_bytes "log after No" "$E2E_DIR/expected.log" "$first_run/log"
 e2e_start "$E2E_TEST_BIN/error_box_driver" "$second_run"
 window=$(e2e_window_of_pid "$E2E_PID")
 e2e_error_box 258 >/dev/null
-closed=$(e2e_now)
-e2e_close_window "$window"
-e2e_wait_exit "$E2E_PID" 10
-e2e_check_eq "exit code after the close" 0 "$E2E_EXIT"
-e2e_check_between "seconds from the close to the end" "$(e2e_seconds "$closed" "$E2E_ENDED")" 0 1
+e2e_close_and_check_quick_end "$window" "$E2E_PID"
 e2e_check "the box went with the program" e2e_no_error_box_within_a_second 258
 e2e_check "nothing done past the error" test ! -e "$second_run/notes"
 e2e_check_same_bytes "log after the close" "$E2E_DIR/expected.log" "$second_run/log"

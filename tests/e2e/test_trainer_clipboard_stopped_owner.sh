@@ -16,11 +16,7 @@ kill -STOP "$E2E_OWNER_PID"
 trainer_start "$TRAINER_COUSINE_SIZE"
 trainer_keys t v
 sleep 0.5   # well inside the silence limit
-closed=$(e2e_now)
-e2e_close_window "$TRAINER_WINDOW"
-e2e_wait_exit "$TRAINER_PID" 10
-e2e_check_eq "exit code after the close" 0 "$E2E_EXIT"
-e2e_check_between "seconds from the close request to the end" "$(e2e_seconds "$closed" "$E2E_ENDED")" 0 1
+e2e_close_and_check_quick_end "$TRAINER_WINDOW" "$TRAINER_PID"
 # Its request went to a window that has now ended with the trainer.
 e2e_stop "$E2E_OWNER_PID"
 

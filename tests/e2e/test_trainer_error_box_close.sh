@@ -17,10 +17,6 @@ sleep 0.5   # the selection waits for a key pressed after it began
 trainer_keys space
 e2e_error_box 53 >/dev/null
 
-closed=$(e2e_now)
-e2e_close_window "$TRAINER_WINDOW"
-e2e_wait_exit "$TRAINER_PID" 10
-e2e_check_eq "exit code after the close" 0 "$E2E_EXIT"
-e2e_check_between "seconds from the close to the end" "$(e2e_seconds "$closed" "$E2E_ENDED")" 0 1
+e2e_close_and_check_quick_end "$TRAINER_WINDOW" "$TRAINER_PID"
 e2e_check "the box went with the trainer" e2e_no_error_box_within_a_second 53
 e2e_check_eq "what is in the log's folder" "" "$(ls -A "$TRAINER_LOG")"

@@ -8,8 +8,4 @@ e2e_without_sound
 
 veda_start
 sleep 0.3
-closed=$(e2e_now)
-e2e_close_window "$VEDA_WINDOW"
-e2e_wait_exit "$E2E_PID" 10
-e2e_check_eq "exit code" 0 "$E2E_EXIT"
-e2e_check_between "seconds from the close to the end" "$(e2e_seconds "$closed" "$E2E_ENDED")" 0 1
+e2e_close_and_check_quick_end "$VEDA_WINDOW" "$E2E_PID"
