@@ -13,7 +13,6 @@
 // The trainer path defaults to ../bin/trainer beside this program's folder.
 // OpenAL Soft's null output keeps the sound device's mixing out of a run
 // without a sound card; leave it out to count it in.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -34,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+#include "x_windows.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -44,54 +45,16 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(20);
 constexpr double kIdleSeconds = 10;
 constexpr int kLatencySamples = 30;
 constexpr auto kBetweenKeys = std::chrono::milliseconds(150);
-constexpr int kSearchDepth = 4;
 
 double MsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-long WindowPid(Display* display, Window window, Atom pidAtom)
+std::optional<Window> FindWindowOf(Display* display, long pid)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long bytesAfter = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &bytesAfter, &data)
-            == Success
-        && data != nullptr) {
-        if (type == XA_CARDINAL && format == 32 && items == 1) {
-            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-        }
-        XFree(data);
-    }
-    return pid;
-}
-
-std::optional<Window> FindWindowOf(Display* display, Window parent, long pid, Atom pidAtom, int depth)
-{
-    Window root = 0;
-    Window parentOfParent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, parent, &root, &parentOfParent, &children, &count) == 0) {
-        return std::nullopt;
-    }
-    std::optional<Window> found;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        if (WindowPid(display, children[i], pidAtom) == pid) {
-            found = children[i];
-        } else if (depth > 1) {
-            found = FindWindowOf(display, children[i], pid, pidAtom, depth - 1);
-        }
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
+    const std::vector<Window> windows = x_windows::WindowsOf(display, pid);
+    return windows.empty() ? std::nullopt : std::optional<Window>(windows.front());
 }
 
 bool Viewable(Display* display, Window window)
@@ -260,11 +223,6 @@ std::string DefaultTrainer(const char* self)
     return (bench.parent_path().parent_path() / "bin" / "trainer").string();
 }
 
-int IgnoreXErrors(Display*, XErrorEvent*)
-{
-    return 0;   // a window may go while it is looked at
-}
-
 int Fail(pid_t child, const char* why)
 {
     std::fprintf(stderr, "%s\n", why);
@@ -278,13 +236,10 @@ int Fail(pid_t child, const char* why)
 int main(int argc, char** argv)
 {
     const std::string trainer = argc > 1 ? argv[1] : DefaultTrainer(argv[0]);
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = x_windows::OpenDisplay();
     if (display == nullptr) {
-        std::fputs("no X display\n", stderr);
         return 2;
     }
-    XSetErrorHandler(IgnoreXErrors);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
 
     const auto started = Clock::now();
     const pid_t child = fork();
@@ -294,7 +249,7 @@ int main(int argc, char** argv)
     }
 
     std::optional<Window> window;
-    while (!(window = FindWindowOf(display, DefaultRootWindow(display), child, pidAtom, kSearchDepth))
+    while (!(window = FindWindowOf(display, child))
            || !Viewable(display, *window)) {
         if (Clock::now() - started > kGiveUpAfter) {
             return Fail(child, "the trainer's window did not appear");

@@ -9,8 +9,6 @@
 // After <seconds> the program is stopped (SIGTERM) and the watch ends.
 //
 //   window_watch <seconds> <program> [arguments...]
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,62 +21,12 @@
 #include <tuple>
 #include <vector>
 
+#include "x_windows.h"
+
 namespace {
 
 constexpr auto kLookInterval = std::chrono::milliseconds(2);
-// Top-level windows sit at most this deep under a window manager's frames.
-constexpr int kSearchDepth = 4;
-
 using Geometry = std::tuple<int, int, unsigned, unsigned>;
-
-// The first <count> numbers of a CARDINAL property; empty when it is absent.
-std::vector<long> CardinalProperty(Display* display, Window window, Atom property, long count)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long bytesAfter = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, property, 0, count, False, XA_CARDINAL, &type, &format, &items,
-                           &bytesAfter, &data)
-            == Success
-        && data != nullptr) {
-        if (type == XA_CARDINAL && format == 32 && items == static_cast<unsigned long>(count)) {
-            const auto* numbers = reinterpret_cast<const unsigned long*>(data);
-            values.assign(numbers, numbers + count);
-        }
-        XFree(data);
-    }
-    return values;
-}
-
-long WindowPid(Display* display, Window window, Atom pidAtom)
-{
-    const std::vector<long> pid = CardinalProperty(display, window, pidAtom, 1);
-    return pid.empty() ? -1 : pid[0];
-}
-
-void FindWindowsOf(Display* display, Window parent, long pid, Atom pidAtom, int depth, std::vector<Window>& found)
-{
-    Window root = 0;
-    Window parentOfParent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, parent, &root, &parentOfParent, &children, &count) == 0) {
-        return;
-    }
-    for (unsigned i = 0; i < count; ++i) {
-        if (WindowPid(display, children[i], pidAtom) == pid) {
-            found.push_back(children[i]);
-        } else if (depth > 1) {
-            FindWindowsOf(display, children[i], pid, pidAtom, depth - 1, found);
-        }
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-}
 
 // The outer corner and the client area's size, when the window is viewable.
 bool ViewableGeometry(Display* display, Window window, Atom extentsAtom, Geometry& geometry)
@@ -91,18 +39,13 @@ bool ViewableGeometry(Display* display, Window window, Atom extentsAtom, Geometr
     int y = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
-    const std::vector<long> extents = CardinalProperty(display, window, extentsAtom, 4);   // left right top bottom
+    const std::vector<long> extents = x_windows::CardinalProperty(display, window, extentsAtom, 4);   // left right top bottom
     if (!extents.empty()) {
         x -= static_cast<int>(extents[0]);
         y -= static_cast<int>(extents[2]);
     }
     geometry = {x, y, static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)};
     return true;
-}
-
-int IgnoreXErrors(Display*, XErrorEvent*)
-{
-    return 0;   // a window may go while it is looked at
 }
 
 }  // namespace
@@ -113,13 +56,10 @@ int main(int argc, char** argv)
         std::fputs("usage: window_watch <seconds> <program> [arguments...]\n", stderr);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = x_windows::OpenDisplay();
     if (display == nullptr) {
-        std::fputs("no X display\n", stderr);
         return 2;
     }
-    XSetErrorHandler(IgnoreXErrors);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     const Atom extentsAtom = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     const auto seconds = std::chrono::duration<double>(std::atof(argv[1]));
 
@@ -131,9 +71,7 @@ int main(int argc, char** argv)
     }
     std::map<Window, Geometry> seen;
     while (std::chrono::steady_clock::now() - started < seconds) {
-        std::vector<Window> windows;
-        FindWindowsOf(display, DefaultRootWindow(display), child, pidAtom, kSearchDepth, windows);
-        for (Window window : windows) {
+        for (Window window : x_windows::WindowsOf(display, child)) {
             Geometry geometry;
             if (!ViewableGeometry(display, window, extentsAtom, geometry)) {
                 continue;
