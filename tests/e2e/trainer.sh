@@ -27,12 +27,18 @@ trainer_start() {
 trainer_keys() { e2e_keys "$TRAINER_WINDOW" "$@"; }
 
 # After the selection prompt's answer: a key pressed once the selection
-# waits for one starts the pass; when its footer is logged and the end rest
-# has sounded, K at the post-send menu quits with exit code 0.
+# waits for one starts the pass; when its footer is logged, the post-send
+# menu quits.
 trainer_send_selection_and_quit() {
   sleep 0.5
   trainer_keys space
   trainer_wait_for_log "Closed at" 30
+  trainer_quit_from_post_send_menu
+}
+
+# At the post-send menu: once the end rest has sounded (the pause also parts
+# the sign-off signal from the sound before it), K quits with exit code 0.
+trainer_quit_from_post_send_menu() {
   sleep 1.5
   trainer_keys k
   e2e_wait_exit "$TRAINER_PID" 15

@@ -97,6 +97,25 @@ def ideal_tones(pieces, rate):
     return tones
 
 
+def first_misplaced(runs, tones, rate):
+    """Tells where the runs first part from the tones: the first tone that
+    does not start or end where its piece puts it (a gap cuts a tone in two,
+    a lost rest joins two)."""
+    origin = runs[0][0]
+    for i, ((start, end), (frequency, ideal_start, length, _)) in enumerate(zip(runs, tones)):
+        start_off = start - origin - ideal_start
+        end_off = end - origin - (ideal_start + length)
+        if abs(start_off) > SAMPLE_SLACK or not -rate / frequency - SAMPLE_SLACK <= end_off <= SAMPLE_SLACK:
+            found = (f"; tone {i} first off its piece: starts {start_off:+.1f} samples "
+                     f"({start_off * 1000.0 / rate:+.2f} ms), ends {end_off:+.1f} samples "
+                     f"({end_off * 1000.0 / rate:+.2f} ms) from its place")
+            if i + 1 < len(runs):
+                silence = runs[i + 1][0] - end
+                found += f", then {silence} silent samples ({silence * 1000.0 / rate:.2f} ms)"
+            return found
+    return ""
+
+
 def check(path, pieces):
     rate, frames = read_frames(path)
     failures = []
@@ -106,7 +125,7 @@ def check(path, pieces):
     runs = tone_runs(samples)
     tones = ideal_tones(pieces, rate)
     if len(runs) != len(tones):
-        return [f"{len(runs)} tone runs, expected {len(tones)}"]
+        return [f"{len(runs)} tone runs, expected {len(tones)}" + first_misplaced(runs, tones, rate)]
     origin = runs[0][0]
     for i, ((start, end), (frequency, ideal_start, length, rest)) in enumerate(zip(runs, tones)):
         period = rate / frequency

@@ -4,10 +4,13 @@ so that each stretch can be checked on its own with wav_runs.py.
 
 usage: wav_segment.py FILE MIN_GAP_SECONDS              prints the count
        wav_segment.py FILE MIN_GAP_SECONDS INDEX OUT    writes stretch INDEX
+       wav_segment.py FILE MIN_GAP_SECONDS all PREFIX   writes every stretch,
+                          as PREFIX0.wav, PREFIX1.wav, ..., and prints the count
 
 A stretch runs from its first sounding frame to its last; a silence of at
 least MIN_GAP_SECONDS (all-zero frames) parts two stretches. The written
 file keeps the format of the capture and a little silence on either side.
+A long capture is read and cut once with "all", not once per stretch.
 """
 import os
 import struct
@@ -54,6 +57,14 @@ def write_wav(path, fmt, data):
         f.write(b"data" + struct.pack("<I", len(data)) + data)
 
 
+def write_stretch(path, fmt, frame_size, rate, data, stretch):
+    padding = int(PADDING_SECONDS * rate)
+    first, end = stretch
+    first = max(0, first - padding)
+    end = min(len(data) // frame_size, end + padding)
+    write_wav(path, fmt, data[first * frame_size:end * frame_size])
+
+
 def main(argv):
     if len(argv) not in (3, 5):
         print(__doc__, file=sys.stderr)
@@ -63,15 +74,16 @@ def main(argv):
     if len(argv) == 3:
         print(len(found))
         return 0
+    if argv[3] == "all":
+        for index, stretch in enumerate(found):
+            write_stretch(f"{argv[4]}{index}.wav", fmt, frame_size, rate, data, stretch)
+        print(len(found))
+        return 0
     index = int(argv[3])
     if not 0 <= index < len(found):
         print(f"no stretch {index}: the capture has {len(found)}", file=sys.stderr)
         return 1
-    padding = int(PADDING_SECONDS * rate)
-    first, end = found[index]
-    first = max(0, first - padding)
-    end = min(len(data) // frame_size, end + padding)
-    write_wav(argv[4], fmt, data[first * frame_size:end * frame_size])
+    write_stretch(argv[4], fmt, frame_size, rate, data, found[index])
     return 0
 
 
