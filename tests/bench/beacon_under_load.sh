@@ -13,6 +13,11 @@
 # a failed run stay in its temp folder.
 #
 #   tests/bench/beacon_under_load.sh [seconds, default 600] [bin folder, default build/bin]
+#
+# Run as root, the feeder gets real-time scheduling; without the right to
+# raise a priority it stays at nice 0, beside the load, as for most users:
+#
+#   setpriv --bounding-set -sys_nice --inh-caps -sys_nice tests/bench/beacon_under_load.sh
 BENCH_SECONDS=${1:-600}
 BENCH_BIN=${2:-$(dirname "$0")/../../build/bin}
 source "$(dirname "$0")/../e2e/lib.sh" "$BENCH_BIN"
