@@ -13,7 +13,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl
+  xvfb openbox xdotool xclip x11-apps x11-utils imagemagick wmctrl libxdamage-dev
   clang libclang-rt-14-dev
 )
 

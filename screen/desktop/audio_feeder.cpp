@@ -26,15 +26,14 @@ void RaiseThisThreadsPriority()
 
 }  // namespace
 
-AudioFeeder::AudioFeeder(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
-
 AudioFeeder::~AudioFeeder()
 {
     Stop();
 }
 
-void AudioFeeder::Start(ToneQueue& tones)
+void AudioFeeder::Start(std::unique_ptr<AudioDevice> device, ToneQueue& tones)
 {
+    device_ = std::move(device);
     thread_ = std::jthread([this, &tones](std::stop_token stop) { Run(stop, tones); });
 }
 

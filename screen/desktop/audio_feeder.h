@@ -20,13 +20,13 @@ public:
     // How often the queue is looked at while sound waits for the device.
     static constexpr auto kFeedInterval = std::chrono::milliseconds(10);
 
-    explicit AudioFeeder(std::unique_ptr<AudioDevice> device);
+    AudioFeeder() = default;
     ~AudioFeeder();   // stops as Stop does
     AudioFeeder(const AudioFeeder&) = delete;
     AudioFeeder& operator=(const AudioFeeder&) = delete;
 
     // Starts feeding the device from the queue. Called once.
-    void Start(ToneQueue& tones);
+    void Start(std::unique_ptr<AudioDevice> device, ToneQueue& tones);
     // Ends the feeding for good and closes the device, so sound still
     // queued is cut off; returns when the thread has ended. Pause and
     // Resume stay harmless afterwards.

@@ -42,8 +42,8 @@ std::int64_t SteadyMs()
 
 }  // namespace
 
-DesktopBackend::DesktopBackend(std::unique_ptr<AudioDevice> device)
-    : feeder_(device ? std::make_unique<AudioFeeder>(std::move(device)) : nullptr)
+DesktopBackend::DesktopBackend(std::future<OpenedAudio> audio)
+    : audio_(std::move(audio)), feeder_(audio_.valid() ? std::make_unique<AudioFeeder>() : nullptr)
 {
 }
 
@@ -58,10 +58,8 @@ void DesktopBackend::Attach(Layer& layer)
 
 void DesktopBackend::RunWindow()
 {
+    StartSound();
     OpenWindow();
-    if (feeder_) {
-        feeder_->Start(layer_->tones);   // the sound starts with the window
-    }
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
         WaitForEvents(std::min(nextService, NextFrameAt()));
@@ -81,6 +79,19 @@ void DesktopBackend::RunWindow()
     }
 }
 
+// A program that cannot have its sound ends before it has a window.
+void DesktopBackend::StartSound()
+{
+    if (!audio_.valid()) {
+        return;
+    }
+    OpenedAudio opened = audio_.get();
+    if (!opened.device) {
+        EndProcess(opened.exitCode);
+    }
+    feeder_->Start(std::move(opened.device), layer_->tones);
+}
+
 // The window is made hidden: the title, place, grid and icon of the first
 // steps apply to it before anyone sees it.
 void DesktopBackend::OpenWindow()
@@ -92,8 +103,6 @@ void DesktopBackend::OpenWindow()
     SDL_StartTextInput();
     window_->SetTitle(CurrentTitle());
     showAtLatest_ = SteadyMs() + kShowAtLatestMs;
-    windowExists_ = true;
-    windowExists_.notify_all();
 }
 
 // Sleeps until an event, a wake-up from the logic or the moment.
@@ -228,11 +237,6 @@ void DesktopBackend::EndProcess(int exitCode)
 
 // ---- the logic thread ---------------------------------------------------------
 
-void DesktopBackend::WaitForWindow() const
-{
-    windowExists_.wait(false);
-}
-
 // A box stands over the window, so the window shows first.
 void DesktopBackend::ShowWindowAndWait()
 {
@@ -308,8 +312,7 @@ void DesktopBackend::TitleChanged(const Text& title)
 
 void DesktopBackend::PlaceWindow(int x, int y)
 {
-    WaitForWindow();
-    tasks_.RunAndWait([&] { window_->PlaceOuterCorner(x, y); });
+    tasks_.Post([this, x, y] { window_->PlaceOuterCorner(x, y); });
 }
 
 // The window gets a copy, so releasing the image leaves the icon.
@@ -319,8 +322,7 @@ void DesktopBackend::SetWindowIcon(int imageHandle)
     if (image == nullptr) {
         return;
     }
-    WaitForWindow();
-    tasks_.RunAndWait([&, icon = *image] { window_->SetIcon(icon); });
+    tasks_.Post([this, icon = *image] { window_->SetIcon(icon); });
 }
 
 void DesktopBackend::GridResized()

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,13 +23,22 @@
 
 struct Layer;
 
+// The sound device as opened: the device, or the exit code of a start
+// without it.
+struct OpenedAudio {
+    std::unique_ptr<AudioDevice> device;
+    int exitCode = 0;
+};
+
+
 class DesktopBackend : public Backend {
 public:
     // The exit code of a start without the window's graphics mode.
     static constexpr int kNoGraphicsMode = 1;
 
-    // device is null for a program without sound.
-    explicit DesktopBackend(std::unique_ptr<AudioDevice> device);
+    // The sound device is opened on another thread while SDL starts; audio
+    // is not valid for a program without sound.
+    explicit DesktopBackend(std::future<OpenedAudio> audio);
     ~DesktopBackend() override;
 
     void Attach(Layer& layer);
@@ -59,8 +69,8 @@ public:
 private:
     static constexpr int kNoEnd = -1;
 
+    void StartSound();
     void OpenWindow();
-    void WaitForWindow() const;
     void AskToShowWindow();
     void ShowWindowAndWait();
     std::string CurrentTitle();
@@ -76,6 +86,7 @@ private:
     [[noreturn]] void EndProcess(int exitCode);
 
     Layer* layer_ = nullptr;
+    std::future<OpenedAudio> audio_;              // the window's thread alone
     std::unique_ptr<AudioFeeder> feeder_;         // null without sound
     // The window's thread alone, but for the error box's parent, taken once
     // the window is shown.
@@ -85,7 +96,6 @@ private:
     X11ClipboardReader clipboard_;                // the logic thread alone
     std::mutex titleMutex_;
     std::string title_;                           // UTF-8
-    std::atomic<bool> windowExists_{false};
     std::atomic<bool> showAsked_{false};
     std::atomic<bool> windowVisible_{false};
     std::atomic<bool> frameWanted_{true};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -25,6 +26,26 @@ void EnterProgramFolder()
     }
 }
 
+OpenedAudio OpenAudio()
+{
+    OpenedAudio opened;
+    opened.device = OpenAlDevice::Open(opened.exitCode);
+    return opened;
+}
+
+// Without sound and without the window, the sound's exit code is given, as
+// when the sound fails alone.
+int FailedStartCode(std::future<OpenedAudio>& audio)
+{
+    if (audio.valid()) {
+        const OpenedAudio opened = audio.get();
+        if (!opened.device) {
+            return opened.exitCode;
+        }
+    }
+    return DesktopBackend::kNoGraphicsMode;
+}
+
 }  // namespace
 
 int ProgramStart(int argc, char** argv, const ProgramOptions& options, void (*logic)())
@@ -32,19 +53,15 @@ int ProgramStart(int argc, char** argv, const ProgramOptions& options, void (*lo
     (void)argc;
     (void)argv;
     EnterProgramFolder();
-    std::unique_ptr<OpenAlDevice> device;
+    std::future<OpenedAudio> audio;
     if (options.needsAudio) {
-        int exitCode = 0;
-        device = OpenAlDevice::Open(exitCode);
-        if (!device) {
-            return exitCode;
-        }
+        audio = std::async(std::launch::async, OpenAudio);
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return DesktopBackend::kNoGraphicsMode;
+        return FailedStartCode(audio);
     }
     // Both live until the process ends with _exit, on the window's thread.
-    auto* backend = new DesktopBackend(std::move(device));
+    auto* backend = new DesktopBackend(std::move(audio));
     auto* layer = new Layer(*backend);
     backend->Attach(*layer);
     InstallLayer(layer);

@@ -1,6 +1,7 @@
 // The built trainer seen from outside, under an X server:
 //   - start-up: when its window is first seen, and when the main menu is
-//     complete (the last change of the picture before it stays still);
+//     complete (the last drawing into the window before it stays still, as
+//     the X server's damage reports tell, so no picture is read back then);
 //   - idle: the processor time it takes at the main menu over 10 s;
 //   - key to changed pixels: typed letters in the text-typing line, each
 //     sent as a key event to the window and timed until its echo shows;
@@ -15,6 +16,8 @@
 // without a sound card; leave it out to count it in.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -103,64 +106,109 @@ Band ChangedBand(const std::vector<char>& before, const std::vector<char>& after
     return last < 0 ? Band{} : Band{first, last - first + 1};
 }
 
-// The processor time of a process or one of its threads so far, in
-// seconds, from its stat file.
-double CpuSecondsOf(const std::filesystem::path& statFile)
-{
-    std::ifstream stat(statFile);
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t nameEnd = line.rfind(')');
-    if (nameEnd == std::string::npos) {
-        return 0;
+// Every drawing into a window as it reaches the X server. Reading pictures
+// back would cost the server more than the drawing being timed.
+class DamageWatch {
+public:
+    DamageWatch(Display* display, Window window) : display_(display)
+    {
+        int errorBase = 0;
+        if (XDamageQueryExtension(display_, &eventBase_, &errorBase) != 0) {
+            damage_ = XDamageCreate(display_, window, XDamageReportRawRectangles);
+        }
+        XFlush(display_);
     }
-    std::istringstream fields(line.substr(nameEnd + 2));
-    std::string field;
-    long long utime = 0;
-    long long stime = 0;
-    for (int index = 3; fields >> field; ++index) {
-        if (index == 14) {
-            utime = std::stoll(field);
-        } else if (index == 15) {
-            stime = std::stoll(field);
-            break;
+    ~DamageWatch()
+    {
+        if (damage_ != None) {
+            XDamageDestroy(display_, damage_);
         }
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
 
-double CpuSeconds(pid_t pid)
-{
-    return CpuSecondsOf("/proc/" + std::to_string(pid) + "/stat");
-}
+    bool Works() const { return damage_ != None; }
 
-// Each thread's processor time so far, by thread id.
+    // Waits until nothing was drawn for a while; the milliseconds from the
+    // start to the last drawing, or nothing when none came.
+    std::optional<double> LastDrawingBeforeStill(Clock::time_point started)
+    {
+        std::optional<double> last;
+        auto stillSince = Clock::now();
+        while (Clock::now() - stillSince < kStillFor) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == eventBase_ + XDamageNotify) {
+                    last = MsSince(started);
+                    stillSince = Clock::now();
+                }
+            }
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(kLookInterval.count()));
+        }
+        return last;
+    }
+
+private:
+    Display* display_;
+    int eventBase_ = 0;
+    Damage damage_ = None;
+};
+
+// Each thread's processor time so far, by thread id, in seconds: the
+// scheduler's own count in nanoseconds, as the tick-counted times in the
+// stat files are too coarse for an idle program.
 std::map<long, double> ThreadCpuSeconds(pid_t pid)
 {
     std::map<long, double> threads;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        threads[std::stol(task.path().filename().string())] = CpuSecondsOf(task.path() / "stat");
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long runNanoseconds = 0;
+        if (schedstat >> runNanoseconds) {
+            threads[std::stol(task.path().filename().string())] = static_cast<double>(runNanoseconds) / 1e9;
+        }
     }
     return threads;
 }
 
+double Total(const std::map<long, double>& threads)
+{
+    double total = 0;
+    for (const auto& [thread, seconds] : threads) {
+        total += seconds;
+    }
+    return total;
+}
+
 // The processor time over the seconds, of the whole process and of each
-// thread that took any: the window's thread is the process's first.
+// thread that took at least 0.05 % of a core.
+// The thread's name; the window's thread is the process's first.
+std::string ThreadName(pid_t pid, long thread)
+{
+    if (thread == pid) {
+        return "window";
+    }
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/task/" + std::to_string(thread) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name + " (" + std::to_string(thread) + ")";
+}
+
 void PrintCpuOver(pid_t pid, double seconds, const char* what)
 {
-    const double before = CpuSeconds(pid);
     const std::map<long, double> threadsBefore = ThreadCpuSeconds(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double used = CpuSeconds(pid) - before;
+    const std::map<long, double> threadsAfter = ThreadCpuSeconds(pid);
+    const double used = Total(threadsAfter) - Total(threadsBefore);
     std::printf("%s: %.3f s of CPU in %.0f s (%.2f %% of one core); by thread:", what, used, seconds,
                 100 * used / seconds);
-    for (const auto& [thread, now] : ThreadCpuSeconds(pid)) {
+    for (const auto& [thread, now] : threadsAfter) {
         const auto earlier = threadsBefore.find(thread);
         const double threadUsed = now - (earlier == threadsBefore.end() ? 0 : earlier->second);
-        if (threadUsed > 0) {
-            std::printf(" %s %.2f %%", thread == pid ? "window" : std::to_string(thread).c_str(),
-                        100 * threadUsed / seconds);
+        if (threadUsed >= 0.0005 * seconds) {
+            std::printf(" %s %.2f %%;", ThreadName(pid, thread).c_str(), 100 * threadUsed / seconds);
         }
     }
     std::printf("\n");
@@ -198,25 +246,6 @@ std::optional<double> WaitForChange(Display* display, Window window, Band band, 
     return std::nullopt;
 }
 
-// Waits until the picture has stayed the same for a while; gives the
-// milliseconds from the start to its last change.
-double WaitUntilStill(Display* display, Window window, Clock::time_point started)
-{
-    std::vector<char> last = Picture(display, window);
-    double lastChange = MsSince(started);
-    auto stillSince = Clock::now();
-    while (Clock::now() - stillSince < kStillFor) {
-        std::this_thread::sleep_for(kLookInterval);
-        std::vector<char> now = Picture(display, window);
-        if (now != last) {
-            last = std::move(now);
-            lastChange = MsSince(started);
-            stillSince = Clock::now();
-        }
-    }
-    return lastChange;
-}
-
 std::string DefaultTrainer(const char* self)
 {
     const std::filesystem::path bench = std::filesystem::canonical(std::filesystem::path(self));
@@ -231,16 +260,8 @@ int Fail(pid_t child, const char* why)
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Measure(Display* display, const std::string& trainer)
 {
-    const std::string trainer = argc > 1 ? argv[1] : DefaultTrainer(argv[0]);
-    Display* display = x_windows::OpenDisplay();
-    if (display == nullptr) {
-        return 2;
-    }
-
     const auto started = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -249,17 +270,29 @@ int main(int argc, char** argv)
     }
 
     std::optional<Window> window;
-    while (!(window = FindWindowOf(display, child))
-           || !Viewable(display, *window)) {
+    while (!(window = FindWindowOf(display, child))) {
+        if (Clock::now() - started > kGiveUpAfter) {
+            return Fail(child, "the trainer's window was not made");
+        }
+        std::this_thread::sleep_for(kLookInterval);
+    }
+    DamageWatch drawing(display, *window);
+    if (!drawing.Works()) {
+        return Fail(child, "the X server reports no damage");
+    }
+    while (!Viewable(display, *window)) {
         if (Clock::now() - started > kGiveUpAfter) {
             return Fail(child, "the trainer's window did not appear");
         }
         std::this_thread::sleep_for(kLookInterval);
     }
     const double firstSeen = MsSince(started);
-    const double menuComplete = WaitUntilStill(display, *window, started);
+    const std::optional<double> menuComplete = drawing.LastDrawingBeforeStill(started);
+    if (!menuComplete) {
+        return Fail(child, "nothing was drawn into the trainer's window");
+    }
     std::printf("start-up: window first seen at %.0f ms, main menu complete at %.0f ms\n", firstSeen,
-                menuComplete);
+                *menuComplete);
 
     PrintCpuOver(child, kIdleSeconds, "idle at the main menu");
 
@@ -268,14 +301,14 @@ int main(int argc, char** argv)
         SendKey(display, *window, step);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    WaitUntilStill(display, *window, started);
+    drawing.LastDrawingBeforeStill(started);
 
     // The first letter shows which rows the echo is on; only those are
     // looked at then, so the looking takes little of the X server's time.
     int rowBytes = 0;
     const std::vector<char> beforeFirst = Picture(display, *window, {}, &rowBytes);
     SendKey(display, *window, XK_x);
-    WaitUntilStill(display, *window, started);
+    drawing.LastDrawingBeforeStill(started);
     const Band echoRows = ChangedBand(beforeFirst, Picture(display, *window), rowBytes);
     if (echoRows.height == 0) {
         return Fail(child, "a typed letter did not show");
@@ -308,6 +341,19 @@ int main(int argc, char** argv)
 
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    XCloseDisplay(display);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string trainer = argc > 1 ? argv[1] : DefaultTrainer(argv[0]);
+    Display* display = x_windows::OpenDisplay();
+    if (display == nullptr) {
+        return 2;
+    }
+    const int result = Measure(display, trainer);
+    XCloseDisplay(display);
+    return result;
 }

@@ -60,7 +60,9 @@ bool WaitUntil(Condition condition)
 
 class AudioFeederTest : public ::testing::Test {
 protected:
-    AudioFeederTest() : record_(std::make_shared<DeviceRecord>()), feeder_(std::make_unique<InstantDevice>(record_)) {}
+    AudioFeederTest() : record_(std::make_shared<DeviceRecord>()) {}
+
+    void StartFeeder() { feeder_.Start(std::make_unique<InstantDevice>(record_), tones_); }
 
     // Queues a second of sound; gives its frames.
     std::int64_t QueueASecond()
@@ -82,7 +84,7 @@ protected:
 
 TEST_F(AudioFeederTest, HandsTheQueuedSoundToTheDeviceByItself)
 {
-    feeder_.Start(tones_);
+    StartFeeder();
     const std::int64_t first = QueueASecond();
     EXPECT_TRUE(AllArrives(first));
     // and again after it had nothing to do
@@ -95,13 +97,13 @@ TEST_F(AudioFeederTest, NothingGoesOutBeforeTheStart)
     const std::int64_t frames = QueueASecond();
     std::this_thread::sleep_for(kQuietSpell);
     EXPECT_EQ(record_->frames, 0);
-    feeder_.Start(tones_);
+    StartFeeder();
     EXPECT_TRUE(AllArrives(frames));
 }
 
 TEST_F(AudioFeederTest, APausedFeederHandsNothingOverUntilResumedAsOftenAsPaused)
 {
-    feeder_.Start(tones_);
+    StartFeeder();
     feeder_.Pause();
     feeder_.Pause();
     const std::int64_t frames = QueueASecond();
@@ -118,9 +120,9 @@ TEST_F(AudioFeederTest, StopEndsTheThreadAndClosesTheDeviceWhetherIdleOrBusy)
 {
     for (const bool busy : {false, true}) {
         record_ = std::make_shared<DeviceRecord>();
-        AudioFeeder feeder(std::make_unique<InstantDevice>(record_));
+        AudioFeeder feeder;
         ToneQueue tones;
-        feeder.Start(tones);
+        feeder.Start(std::make_unique<InstantDevice>(record_), tones);
         if (busy) {
             tones.Append(800, ToneQueue::kTicksPerSecond * 60);
         }
@@ -129,12 +131,6 @@ TEST_F(AudioFeederTest, StopEndsTheThreadAndClosesTheDeviceWhetherIdleOrBusy)
         feeder.Pause();
         feeder.Resume();
     }
-}
-
-TEST_F(AudioFeederTest, StopWithoutAStartClosesTheDevice)
-{
-    feeder_.Stop();
-    EXPECT_TRUE(record_->closed);
 }
 
 // ---- the queue's wait for sound ---------------------------------------------

@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    DesktopBackend backend_{nullptr};
+    DesktopBackend backend_{std::future<OpenedAudio>{}};
     Layer layer_{backend_};
     std::thread window_;
 };
