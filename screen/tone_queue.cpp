@@ -67,6 +67,12 @@ void ToneQueue::Feed(AudioDevice& device)
     }
 }
 
+bool ToneQueue::DeviceIsFull(AudioDevice& device) const
+{
+    std::lock_guard lock(mutex_);
+    return buffersOut_ == kDeviceBuffers && device.ProcessedBuffers() == 0;
+}
+
 void ToneQueue::WaitForPendingSound(std::stop_token stop)
 {
     std::unique_lock lock(mutex_);

@@ -48,8 +48,12 @@ public:
     // counted before it - 250 ms when that is positive, each product cut
     // to whole milliseconds. Thread-safe.
     std::int64_t Append(double frequency, double ticks);
-    // Called by the feeding loop about every 10 ms. Thread-safe.
+    // Called by the feeding loop about every 10 ms, less often while the
+    // device is full. Thread-safe.
     void Feed(AudioDevice& device);
+    // True while the device holds every buffer and has played none of them:
+    // nothing can be handed over before the oldest has played. Thread-safe.
+    bool DeviceIsFull(AudioDevice& device) const;
     // Sleeps until sound waits to be handed over, or a stop is requested;
     // while nothing waits, Feed has nothing to do. Thread-safe.
     void WaitForPendingSound(std::stop_token stop);

@@ -68,7 +68,7 @@ void AudioFeeder::Run(std::stop_token stop, ToneQueue& tones)
     for (;;) {
         tones.WaitForPendingSound(stop);
         std::unique_lock lock(mutex_);
-        if (!WaitForTurn(lock, stop)) {
+        if (!WaitForTurn(lock, stop, tones)) {
             return;
         }
         tones.Feed(*device_);
@@ -77,9 +77,10 @@ void AudioFeeder::Run(std::stop_token stop, ToneQueue& tones)
 
 // The first look comes an interval after the sound arrived, so the pieces
 // queued with it (the rest of a character, say) go out in the same block.
-bool AudioFeeder::WaitForTurn(std::unique_lock<std::mutex>& lock, std::stop_token stop)
+bool AudioFeeder::WaitForTurn(std::unique_lock<std::mutex>& lock, std::stop_token stop, ToneQueue& tones)
 {
-    resumed_.wait_for(lock, stop, kFeedInterval, [] { return false; });
+    const auto interval = tones.DeviceIsFull(*device_) ? kFullDeviceInterval : kFeedInterval;
+    resumed_.wait_for(lock, stop, interval, [] { return false; });
     resumed_.wait(lock, stop, [this] { return pauses_ == 0; });
     return !stop.stop_requested();
 }

@@ -19,6 +19,10 @@ class AudioFeeder {
 public:
     // How often the queue is looked at while sound waits for the device.
     static constexpr auto kFeedInterval = std::chrono::milliseconds(10);
+    // While the device holds every buffer unplayed, the next look can wait
+    // longer: at most the oldest buffer has played by then, and three more
+    // (279 ms) still play when the freed one is refilled.
+    static constexpr auto kFullDeviceInterval = std::chrono::milliseconds(40);
 
     AudioFeeder() = default;
     ~AudioFeeder();   // stops as Stop does
@@ -42,7 +46,7 @@ private:
     void Run(std::stop_token stop, ToneQueue& tones);
     // Sleeps one interval, then as long as the feeding is paused; false
     // when a stop was requested.
-    bool WaitForTurn(std::unique_lock<std::mutex>& lock, std::stop_token stop);
+    bool WaitForTurn(std::unique_lock<std::mutex>& lock, std::stop_token stop, ToneQueue& tones);
 
     std::unique_ptr<AudioDevice> device_;
     std::mutex mutex_;               // held while handing over, and for pauses_

@@ -45,6 +45,22 @@ private:
     int queued_ = 0;
 };
 
+// A device that never plays what it gets, and counts how often it is asked.
+class StuckDevice : public AudioDevice {
+public:
+    explicit StuckDevice(std::atomic<int>& looks) : looks_(looks) {}
+    int ProcessedBuffers() override
+    {
+        ++looks_;
+        return 0;
+    }
+    void TakeBackBuffer() override {}
+    void QueueBuffer(std::span<const std::int16_t>) override {}
+
+private:
+    std::atomic<int>& looks_;
+};
+
 template <class Condition>
 bool WaitUntil(Condition condition)
 {
@@ -131,6 +147,24 @@ TEST_F(AudioFeederTest, StopEndsTheThreadAndClosesTheDeviceWhetherIdleOrBusy)
         feeder.Pause();
         feeder.Resume();
     }
+}
+
+// A full device is looked at every 40 ms, not every 10: a second of it
+// takes about 25 looks, each asking twice.
+TEST(AudioFeederLooks, AFullDeviceIsLookedAtLessOften)
+{
+    std::atomic<int> looks{0};
+    ToneQueue tones;
+    AudioFeeder feeder;
+    tones.Append(800, ToneQueue::kTicksPerSecond * 60);
+    feeder.Start(std::make_unique<StuckDevice>(looks), tones);
+    std::this_thread::sleep_for(200ms);
+    const int before = looks;
+    std::this_thread::sleep_for(1s);
+    const int inASecond = looks - before;
+    feeder.Stop();
+    EXPECT_GT(inASecond, 0);
+    EXPECT_LE(inASecond, 2 * 1000 / 30) << "looked at about every 10 ms";
 }
 
 // ---- the queue's wait for sound ---------------------------------------------

@@ -156,6 +156,20 @@ TEST(ToneQueueFeeding, HandsOverAtMostFourBuffersAndRefillsPlayedOnes)
     EXPECT_EQ(device.TakenBack(), 2);
 }
 
+TEST(ToneQueueFeeding, TheDeviceIsFullOnlyWhileItHoldsFourBuffersAndHasPlayedNone)
+{
+    ToneQueue queue;
+    FakeDevice device;
+    queue.Append(0, TicksForFrames(10 * kBlock));
+    EXPECT_FALSE(queue.DeviceIsFull(device));   // nothing handed over yet
+    queue.Feed(device);
+    EXPECT_TRUE(queue.DeviceIsFull(device));
+    device.Play(1);
+    EXPECT_FALSE(queue.DeviceIsFull(device));
+    queue.Feed(device);
+    EXPECT_TRUE(queue.DeviceIsFull(device));
+}
+
 TEST(ToneQueueFeeding, HandsOverAPartBlockOnlyWhenTheDeviceIsRunningDry)
 {
     ToneQueue queue;
