@@ -97,22 +97,32 @@ def ideal_tones(pieces, rate):
     return tones
 
 
+def starts_in_place(start, origin, ideal_start):
+    return abs(start - origin - ideal_start) <= SAMPLE_SLACK
+
+
+def sounds_its_length(sounding, length, period):
+    """A tone ends at the zero crossing before its end: up to a period short."""
+    return length - period - SAMPLE_SLACK <= sounding <= length + SAMPLE_SLACK
+
+
 def first_misplaced(runs, tones, rate):
     """Tells where the runs first part from the tones: the first tone that
-    does not start or end where its piece puts it (a gap cuts a tone in two,
-    a lost rest joins two)."""
+    does not start where its piece puts it or does not sound its length (a
+    gap cuts a tone in two, a lost rest joins two)."""
     origin = runs[0][0]
     for i, ((start, end), (frequency, ideal_start, length, _)) in enumerate(zip(runs, tones)):
+        if starts_in_place(start, origin, ideal_start) and sounds_its_length(end - start, length, rate / frequency):
+            continue
         start_off = start - origin - ideal_start
         end_off = end - origin - (ideal_start + length)
-        if abs(start_off) > SAMPLE_SLACK or not -rate / frequency - SAMPLE_SLACK <= end_off <= SAMPLE_SLACK:
-            found = (f"; tone {i} first off its piece: starts {start_off:+.1f} samples "
-                     f"({start_off * 1000.0 / rate:+.2f} ms), ends {end_off:+.1f} samples "
-                     f"({end_off * 1000.0 / rate:+.2f} ms) from its place")
-            if i + 1 < len(runs):
-                silence = runs[i + 1][0] - end
-                found += f", then {silence} silent samples ({silence * 1000.0 / rate:.2f} ms)"
-            return found
+        found = (f"; tone {i} first off its piece: starts {start_off:+.1f} samples "
+                 f"({start_off * 1000.0 / rate:+.2f} ms), ends {end_off:+.1f} samples "
+                 f"({end_off * 1000.0 / rate:+.2f} ms) from its place")
+        if i + 1 < len(runs):
+            silence = runs[i + 1][0] - end
+            found += f", then {silence} silent samples ({silence * 1000.0 / rate:.2f} ms)"
+        return found
     return ""
 
 
@@ -140,9 +150,9 @@ def check(path, pieces):
             if abs(silence - rest) > SAMPLE_SLACK:
                 failures.append(f"tone {i}: rest of {silence:.1f} samples, expected {rest:.1f}")
         print(line)
-        if abs(start - origin - ideal_start) > SAMPLE_SLACK:
+        if not starts_in_place(start, origin, ideal_start):
             failures.append(f"tone {i}: starts at {start - origin}, expected {ideal_start:.1f}")
-        if not length - period - SAMPLE_SLACK <= sounding <= length + SAMPLE_SLACK:
+        if not sounds_its_length(sounding, length, period):
             failures.append(f"tone {i}: {sounding} samples, expected {length:.1f} less up to {period:.1f}")
         if abs(heard - frequency) > FREQUENCY_SLACK * frequency:
             failures.append(f"tone {i}: {heard:.1f} Hz, expected {frequency}")
