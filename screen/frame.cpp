@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -100,12 +101,22 @@ std::vector<RowBand> ChangedRowBands(const Image& before, const Image& after)
 
 bool WriteFramePpm(const Image& frame, const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << frame.width << ' ' << frame.height << "\n255\n";
-    for (const std::uint32_t pixel : frame.rgba) {
-        const char rgb[] = {static_cast<char>(pixel & 0xFF), static_cast<char>((pixel >> 8) & 0xFF),
-                            static_cast<char>((pixel >> 16) & 0xFF)};
-        out.write(rgb, sizeof rgb);
+    // Written beside and renamed at the end, so that a program waiting for
+    // the picture never reads half of it.
+    const std::string partPath = path + ".part";
+    {
+        std::ofstream out(partPath, std::ios::binary);
+        out << "P6\n" << frame.width << ' ' << frame.height << "\n255\n";
+        for (const std::uint32_t pixel : frame.rgba) {
+            const char rgb[] = {static_cast<char>(pixel & 0xFF), static_cast<char>((pixel >> 8) & 0xFF),
+                                static_cast<char>((pixel >> 16) & 0xFF)};
+            out.write(rgb, sizeof rgb);
+        }
+        out.close();
+        if (!out) {
+            std::remove(partPath.c_str());
+            return false;
+        }
     }
-    return static_cast<bool>(out);
+    return std::rename(partPath.c_str(), path.c_str()) == 0;
 }

@@ -32,4 +32,5 @@ std::vector<RowBand> ChangedRowBands(const Image& before, const Image& after);
 std::uint32_t FramePixel(int colorNumber);
 
 // Writes the frame as a binary PPM picture, for comparison with screenshots.
+// The file appears whole or not at all.
 bool WriteFramePpm(const Image& frame, const std::string& path);

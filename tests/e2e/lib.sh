@@ -454,5 +454,13 @@ e2e_pixels_differing() {
     echo "sizes $firstSize and $secondSize"
     return 0
   fi
-  compare -metric AE "$first" "$second" "$E2E_DIR/difference.png" 2>&1 >/dev/null | awk '{ print $1 }'
+  # compare ends with 1 when the pictures differ, which is an answer here,
+  # and with 2 when it could not compare them, which is shown as the answer.
+  local result status=0
+  result=$(compare -metric AE "$first" "$second" "$E2E_DIR/difference.png" 2>&1 >/dev/null) || status=$?
+  if [ "$status" -gt 1 ]; then
+    echo "no comparison: $result"
+  else
+    echo "${result%% *}"
+  fi
 }

@@ -141,7 +141,19 @@ TEST(WriteFramePpm, WritesTheRgbOfEveryPixel)
     std::ifstream file(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, std::string("P6\n2 1\n255\n\xAA\x00\x00\x55\xFF\xFF", 17));
+    EXPECT_FALSE(std::ifstream(path + ".part").is_open());
     std::remove(path.c_str());
+}
+
+TEST(WriteFramePpm, AnUnwritableFolderIsAFailureAndLeavesNothing)
+{
+    Image frame;
+    frame.width = 1;
+    frame.height = 1;
+    frame.rgba = {FramePixel(4)};
+    const std::string path = testing::TempDir() + "no_such_folder/frame_test.ppm";
+    EXPECT_FALSE(WriteFramePpm(frame, path));
+    EXPECT_FALSE(std::ifstream(path).is_open());
 }
 
 // A frame of 4 x 8 pixels, every pixel black but the rows given, red.
