@@ -73,6 +73,12 @@ bool ToneQueue::DeviceIsFull(AudioDevice& device) const
     return buffersOut_ == kDeviceBuffers && device.ProcessedBuffers() == 0;
 }
 
+bool ToneQueue::HasPlayedEverything(AudioDevice& device) const
+{
+    std::lock_guard lock(mutex_);
+    return pendingFrames_ == 0 && device.ProcessedBuffers() == buffersOut_;
+}
+
 void ToneQueue::WaitForPendingSound(std::stop_token stop)
 {
     std::unique_lock lock(mutex_);

@@ -20,6 +20,11 @@ public:
     // Stereo frames, 16-bit, interleaved left/right: a whole block of 4,096,
     // or fewer for the last sound there is when the device is running dry.
     virtual void QueueBuffer(std::span<const std::int16_t> samples) = 0;
+    // An output that mixes silence while nothing plays may stop meanwhile.
+    // Called only once every buffer has played, and undone before the next
+    // is queued; a device without such an output leaves both as they are.
+    virtual void SuspendOutput() {}
+    virtual void ResumeOutput() {}
 };
 
 // Pieces play back to back in call order. Their lengths in frames come from
@@ -54,6 +59,9 @@ public:
     // True while the device holds every buffer and has played none of them:
     // nothing can be handed over before the oldest has played. Thread-safe.
     bool DeviceIsFull(AudioDevice& device) const;
+    // True when nothing waits to be handed over and the device has played
+    // all it got: nothing sounds until more is appended. Thread-safe.
+    bool HasPlayedEverything(AudioDevice& device) const;
     // Sleeps until sound waits to be handed over, or a stop is requested;
     // while nothing waits, Feed has nothing to do. Thread-safe.
     void WaitForPendingSound(std::stop_token stop);

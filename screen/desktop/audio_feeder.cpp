@@ -66,13 +66,28 @@ void AudioFeeder::Run(std::stop_token stop, ToneQueue& tones)
     pthread_setname_np(pthread_self(), "audio feeder");
     RaiseThisThreadsPriority();
     for (;;) {
-        tones.WaitForPendingSound(stop);
+        if (tones.HasPlayedEverything(*device_) && !WaitForSoundWithOutputSuspended(stop, tones)) {
+            return;
+        }
         std::unique_lock lock(mutex_);
         if (!WaitForTurn(lock, stop, tones)) {
             return;
         }
         tones.Feed(*device_);
     }
+}
+
+// A device left running mixes silence all the time, the largest share of an
+// idle program's work.
+bool AudioFeeder::WaitForSoundWithOutputSuspended(std::stop_token stop, ToneQueue& tones)
+{
+    device_->SuspendOutput();
+    tones.WaitForPendingSound(stop);
+    if (stop.stop_requested()) {
+        return false;
+    }
+    device_->ResumeOutput();
+    return true;
 }
 
 // The first look comes an interval after the sound arrived, so the pieces

@@ -3,7 +3,7 @@
 // thread, a slow frame or a held window would let it run dry and every later
 // tone would start late. This thread never waits for the grid or a frame,
 // runs above the window's thread where the system allows it, and sleeps
-// while no sound waits to be handed over.
+// with the device's output suspended while all sound has played.
 #pragma once
 
 #include <chrono>
@@ -44,6 +44,9 @@ public:
 
 private:
     void Run(std::stop_token stop, ToneQueue& tones);
+    // Once all sound has played: the device's output stops until more sound
+    // waits to be handed over. False when a stop was requested.
+    bool WaitForSoundWithOutputSuspended(std::stop_token stop, ToneQueue& tones);
     // Sleeps one interval, then as long as the feeding is paused; false
     // when a stop was requested.
     bool WaitForTurn(std::unique_lock<std::mutex>& lock, std::stop_token stop, ToneQueue& tones);

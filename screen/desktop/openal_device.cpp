@@ -1,8 +1,17 @@
 #include "openal_device.h"
 
+#include <pthread.h>
+
+#include <cstring>
+
 namespace {
 
 constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, ToneQueue::kSampleRate, 0};
+// The full name of OpenAL Soft's wave writer; the short name of every
+// output of OpenAL Soft 1.19 is "OpenAL Soft".
+constexpr const char* kWaveWriterName = "Wave File Writer";
+// Linux thread names, with their final zero.
+constexpr std::size_t kThreadNameSize = 16;
 
 int SourceInt(ALuint source, ALenum what)
 {
@@ -38,6 +47,22 @@ OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context)
     alGenSources(1, &source_);
     alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     freeBuffers_.assign(buffers_.begin(), buffers_.end());
+    FindPauseFunctions();
+}
+
+void OpenAlDevice::FindPauseFunctions()
+{
+    const char* fullName = alcGetString(device_, ALC_ALL_DEVICES_SPECIFIER);
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") != ALC_TRUE ||
+        (fullName != nullptr && std::strcmp(fullName, kWaveWriterName) == 0)) {
+        return;
+    }
+    pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+    resumeDevice_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    if (pauseDevice_ == nullptr || resumeDevice_ == nullptr) {
+        pauseDevice_ = nullptr;
+        resumeDevice_ = nullptr;
+    }
 }
 
 OpenAlDevice::~OpenAlDevice()
@@ -90,4 +115,27 @@ void OpenAlDevice::UnqueuePlayedBeforeRestart()
         freeBuffers_.push_back(buffer);
         ++playedOffSource_;
     }
+}
+
+void OpenAlDevice::SuspendOutput()
+{
+    if (pauseDevice_ != nullptr && !suspended_) {
+        pauseDevice_(device_);
+        suspended_ = true;
+    }
+}
+
+// The output's mixing thread, started anew by the resume, would take the
+// name of the thread that resumes it.
+void OpenAlDevice::ResumeOutput()
+{
+    if (!suspended_) {
+        return;
+    }
+    std::array<char, kThreadNameSize> callerName{};
+    pthread_getname_np(pthread_self(), callerName.data(), callerName.size());
+    pthread_setname_np(pthread_self(), "openal mixer");
+    resumeDevice_(device_);
+    pthread_setname_np(pthread_self(), callerName.data());
+    suspended_ = false;
 }

@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <array>
 #include <memory>
@@ -28,9 +29,16 @@ public:
     // Starts the source when it has not played yet or stopped after running
     // dry.
     void QueueBuffer(std::span<const std::int16_t> samples) override;
+    // Pauses the device's mixing where OpenAL Soft can, except for its wave
+    // writer: a recording must go on through the silence, and the writer
+    // of OpenAL Soft 1.19 starts its file anew after a pause.
+    void SuspendOutput() override;
+    void ResumeOutput() override;
 
 private:
     OpenAlDevice(ALCdevice* device, ALCcontext* context);
+    // The pause functions, when the device offers them and may use them.
+    void FindPauseFunctions();
     // A source that ran dry would replay its played buffers when started
     // again, so they come off it first; they are still reported as played
     // until taken back.
@@ -42,4 +50,7 @@ private:
     std::array<ALuint, ToneQueue::kDeviceBuffers> buffers_{};
     std::vector<ALuint> freeBuffers_;
     int playedOffSource_ = 0;   // off the source already, not yet taken back
+    LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;
+    LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
+    bool suspended_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,21 +25,33 @@ constexpr auto kPatience = 10s;
 struct DeviceRecord {
     std::atomic<std::int64_t> frames{0};
     std::atomic<bool> closed{false};
+    std::atomic<bool> holding{false};     // set by the test: nothing plays meanwhile
+    std::atomic<bool> suspended{false};
+    std::atomic<int> suspensions{0};
+    std::atomic<int> queuedWhileSuspended{0};
 };
 
-// A device that plays every buffer the moment it gets it.
+// A device that plays every buffer the moment it gets it, unless the test
+// holds it.
 class InstantDevice : public AudioDevice {
 public:
     explicit InstantDevice(std::shared_ptr<DeviceRecord> record) : record_(std::move(record)) {}
     ~InstantDevice() override { record_->closed = true; }
 
-    int ProcessedBuffers() override { return queued_; }
+    int ProcessedBuffers() override { return record_->holding ? 0 : queued_; }
     void TakeBackBuffer() override { --queued_; }
     void QueueBuffer(std::span<const std::int16_t> samples) override
     {
+        record_->queuedWhileSuspended += record_->suspended ? 1 : 0;
         ++queued_;
         record_->frames += static_cast<std::int64_t>(samples.size() / 2);
     }
+    void SuspendOutput() override
+    {
+        record_->suspended = true;
+        ++record_->suspensions;
+    }
+    void ResumeOutput() override { record_->suspended = false; }
 
 private:
     std::shared_ptr<DeviceRecord> record_;
@@ -106,6 +119,24 @@ TEST_F(AudioFeederTest, HandsTheQueuedSoundToTheDeviceByItself)
     // and again after it had nothing to do
     std::this_thread::sleep_for(kQuietSpell);
     EXPECT_TRUE(AllArrives(first + QueueASecond()));
+}
+
+TEST_F(AudioFeederTest, TheOutputIsSuspendedOnlyWhileEverythingHasPlayed)
+{
+    StartFeeder();
+    EXPECT_TRUE(WaitUntil([&] { return record_->suspended.load(); }));
+    record_->holding = true;
+    tones_.Append(800, 1);   // one buffer, all handed over at once
+    const std::int64_t frames = std::llround(ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond);
+    EXPECT_TRUE(AllArrives(frames));
+    std::this_thread::sleep_for(kQuietSpell);
+    EXPECT_FALSE(record_->suspended);   // handed over and not played
+    EXPECT_EQ(record_->suspensions, 1);
+    record_->holding = false;
+    EXPECT_TRUE(AllArrives(frames));
+    EXPECT_TRUE(WaitUntil([&] { return record_->suspended.load(); }));
+    EXPECT_EQ(record_->suspensions, 2);
+    EXPECT_EQ(record_->queuedWhileSuspended, 0);
 }
 
 TEST_F(AudioFeederTest, NothingGoesOutBeforeTheStart)

@@ -170,6 +170,24 @@ TEST(ToneQueueFeeding, TheDeviceIsFullOnlyWhileItHoldsFourBuffersAndHasPlayedNon
     EXPECT_TRUE(queue.DeviceIsFull(device));
 }
 
+TEST(ToneQueueFeeding, EverythingHasPlayedOnlyWithNothingWaitingAndNothingUnplayed)
+{
+    ToneQueue queue;
+    FakeDevice device;
+    EXPECT_TRUE(queue.HasPlayedEverything(device));
+    queue.Append(0, TicksForFrames(kBlock + 100));
+    EXPECT_FALSE(queue.HasPlayedEverything(device));   // waiting to be handed over
+    queue.Feed(device);
+    device.Play(1);
+    EXPECT_FALSE(queue.HasPlayedEverything(device));   // the part block still waits
+    queue.Feed(device);
+    EXPECT_FALSE(queue.HasPlayedEverything(device));   // handed over, not played
+    device.Play(1);
+    EXPECT_TRUE(queue.HasPlayedEverything(device));
+    queue.Append(800, 1);
+    EXPECT_FALSE(queue.HasPlayedEverything(device));
+}
+
 TEST(ToneQueueFeeding, HandsOverAPartBlockOnlyWhenTheDeviceIsRunningDry)
 {
     ToneQueue queue;
