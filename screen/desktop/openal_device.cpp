@@ -6,7 +6,10 @@
 
 namespace {
 
-constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, ToneQueue::kSampleRate, 0};
+// One source at most at full scale never needs OpenAL Soft's output limiter,
+// which would cost the mixer about a third of its time.
+constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, ToneQueue::kSampleRate,
+                                         ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 // The full name of OpenAL Soft's wave writer; the short name of every
 // output of OpenAL Soft 1.19 is "OpenAL Soft".
 constexpr const char* kWaveWriterName = "Wave File Writer";
