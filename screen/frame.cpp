@@ -118,5 +118,9 @@ bool WriteFramePpm(const Image& frame, const std::string& path)
             return false;
         }
     }
-    return std::rename(partPath.c_str(), path.c_str()) == 0;
+    if (std::rename(partPath.c_str(), path.c_str()) != 0) {
+        std::remove(partPath.c_str());
+        return false;
+    }
+    return true;
 }
