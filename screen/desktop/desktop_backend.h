@@ -30,7 +30,6 @@ struct OpenedAudio {
     int exitCode = 0;
 };
 
-
 class DesktopBackend : public Backend {
 public:
     // The exit code of a start without the window's graphics mode.
