@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "image_bank.h"
+#include "image.h"
 
 class DesktopWindow {
 public:

@@ -8,7 +8,7 @@ namespace {
 
 // One source at most at full scale never needs OpenAL Soft's output limiter,
 // which would cost the mixer about a third of its time.
-constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, ToneQueue::kSampleRate,
+constexpr ALCint kContextAttributes[] = {ALC_FREQUENCY, kSampleRate,
                                          ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 // The full name of OpenAL Soft's wave writer; the short name of every
 // output of OpenAL Soft 1.19 is "OpenAL Soft".
@@ -103,7 +103,7 @@ void OpenAlDevice::QueueBuffer(std::span<const std::int16_t> samples)
     const ALuint buffer = freeBuffers_.back();
     freeBuffers_.pop_back();
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), ToneQueue::kSampleRate);
+                 static_cast<ALsizei>(samples.size_bytes()), kSampleRate);
     alSourceQueueBuffers(source_, 1, &buffer);
     if (stopped) {
         alSourcePlay(source_);

@@ -6,7 +6,7 @@ namespace {
 
 double BufferMs(std::span<const std::int16_t> samples)
 {
-    return 1000.0 * static_cast<double>(samples.size() / 2) / ToneQueue::kSampleRate;
+    return 1000.0 * static_cast<double>(samples.size() / kChannels) / kSampleRate;
 }
 
 }  // namespace

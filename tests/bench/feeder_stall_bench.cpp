@@ -178,7 +178,7 @@ std::int64_t LongestQueuedRest()
     std::int64_t longest = 0;
     for (const Piece& piece : Pieces()) {
         if (piece.frequency == 0) {
-            longest = std::max<std::int64_t>(longest, std::llround(piece.ticks * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond));
+            longest = std::max<std::int64_t>(longest, std::llround(piece.ticks * kSampleRate / ToneQueue::kTicksPerSecond));
         }
     }
     return longest;
@@ -191,7 +191,7 @@ std::vector<std::int64_t> IdealStarts()
     double ticks = 0;
     for (const Piece& piece : Pieces()) {
         if (piece.frequency > 0) {
-            starts.push_back(std::llround(ticks * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond));
+            starts.push_back(std::llround(ticks * kSampleRate / ToneQueue::kTicksPerSecond));
         }
         ticks += piece.ticks;
     }
@@ -200,7 +200,7 @@ std::vector<std::int64_t> IdealStarts()
 
 double FramesToMs(std::int64_t frames)
 {
-    return static_cast<double>(frames) * 1000.0 / ToneQueue::kSampleRate;
+    return static_cast<double>(frames) * 1000.0 / kSampleRate;
 }
 
 void ReportRecording(const std::filesystem::path& wav)

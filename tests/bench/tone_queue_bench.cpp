@@ -83,7 +83,7 @@ int main()
 
     const double pieces = 8.0 * kCharacters;
     const double soundHours = static_cast<double>(queue.CountedBlocks()) *
-                              ToneQueue::kFramesPerBlock / ToneQueue::kSampleRate / 3600.0;
+                              ToneQueue::kFramesPerBlock / kSampleRate / 3600.0;
     std::printf("queued %.0f pieces (%d characters at 60 WPM) in %.3f s, %.1f ns a piece\n",
                 pieces, kCharacters, queueSeconds, queueSeconds * 1e9 / pieces);
     std::printf("holds asked for: %lld ms; sound queued: %.1f hours\n",
@@ -93,7 +93,7 @@ int main()
                 (kilobytesAfter - kilobytesBefore) * 1024.0 / pieces);
     std::printf("samples of %d blocks made in %.3f s: %.1f us a block of %.1f ms (checksum %lld)\n",
                 kBlocksToRender, renderSeconds, renderSeconds * 1e6 / kBlocksToRender,
-                1000.0 * ToneQueue::kFramesPerBlock / ToneQueue::kSampleRate,
+                1000.0 * ToneQueue::kFramesPerBlock / kSampleRate,
                 static_cast<long long>(device.Checksum()));
     return 0;
 }

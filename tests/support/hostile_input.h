@@ -13,7 +13,7 @@
 #include "byte_order.h"
 #include "clipboard_text.h"
 #include "image_bank.h"
-#include "png_file.h"
+#include "png_check.h"
 #include "stderr_capture.h"
 #include "true_type_font.h"
 

@@ -98,7 +98,7 @@ protected:
     {
         tones_.Append(800, ToneQueue::kTicksPerSecond / 2);
         tones_.Append(0, ToneQueue::kTicksPerSecond / 2);
-        return ToneQueue::kSampleRate;
+        return kSampleRate;
     }
 
     bool AllArrives(std::int64_t frames)
@@ -127,7 +127,7 @@ TEST_F(AudioFeederTest, TheOutputIsSuspendedOnlyWhileEverythingHasPlayed)
     EXPECT_TRUE(WaitUntil([&] { return record_->suspended.load(); }));
     record_->holding = true;
     tones_.Append(800, 1);   // one buffer, all handed over at once
-    const std::int64_t frames = std::llround(ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond);
+    const std::int64_t frames = std::llround(kSampleRate / ToneQueue::kTicksPerSecond);
     EXPECT_TRUE(AllArrives(frames));
     std::this_thread::sleep_for(kQuietSpell);
     EXPECT_FALSE(record_->suspended);   // handed over and not played

@@ -48,7 +48,7 @@ private:
 
 double TicksForFrames(std::int64_t frames)
 {
-    return static_cast<double>(frames) * ToneQueue::kTicksPerSecond / ToneQueue::kSampleRate;
+    return static_cast<double>(frames) * ToneQueue::kTicksPerSecond / kSampleRate;
 }
 
 double TicksForMs(double ms)
@@ -207,14 +207,14 @@ TEST(ToneQueueFeeding, SoundAfterAShortBufferFollowsWithoutAGap)
     FakeDevice device;
     queue.Append(0, 1.0 / 3.0);
     PlayOut(queue, device);
-    const std::int64_t restFrames = std::llround(1.0 / 3.0 * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond);
+    const std::int64_t restFrames = std::llround(1.0 / 3.0 * kSampleRate / ToneQueue::kTicksPerSecond);
     ASSERT_EQ(device.Frames(), restFrames);
     queue.Append(441, 1.0);
     PlayOut(queue, device);
     EXPECT_EQ(device.Left(restFrames), 0);   // the triangle starts at zero...
     EXPECT_GT(device.Left(restFrames + 1), 0);   // ...on the very next frame
     EXPECT_EQ(device.Frames(),
-              std::llround(4.0 / 3.0 * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond));
+              std::llround(4.0 / 3.0 * kSampleRate / ToneQueue::kTicksPerSecond));
 }
 
 // ---- synthesis -------------------------------------------------------------
@@ -245,7 +245,7 @@ class ToneCut : public ::testing::TestWithParam<CutCase> {};
 TEST_P(ToneCut, EndsJustBeforeTheLastRiseThroughZero)
 {
     const auto [frequency, pieceFrames] = GetParam();
-    const double period = ToneQueue::kSampleRate / frequency;
+    const double period = kSampleRate / frequency;
     const std::int64_t sounding = SoundingFrames(frequency, pieceFrames);
     const double lastRise = std::round(static_cast<double>(sounding) / period) * period;
     // The rise lies after the last sounding frame and not after the next one,
@@ -291,7 +291,7 @@ TEST(ToneSynthesis, NoDriftOverTenThousandThirdTickPieces)
     PlayOut(queue, device);
 
     const auto startOf = [](int piece) {
-        return std::llround(piece / 3.0 * ToneQueue::kSampleRate / ToneQueue::kTicksPerSecond);
+        return std::llround(piece / 3.0 * kSampleRate / ToneQueue::kTicksPerSecond);
     };
     for (int i = 0; i <= kPieces; i += 2) {
         const std::int64_t start = startOf(i);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tone_queue.h"
+#include "sample_format.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double kTolerance = 1e-9;
 
 std::int64_t SoundingFrames(double frequency, std::int64_t pieceFrames)
 {
-    const double periodFrames = ToneQueue::kSampleRate / frequency;
+    const double periodFrames = kSampleRate / frequency;
     const double wholePeriods =
         std::floor(static_cast<double>(pieceFrames) / periodFrames + kTolerance);
     // The last rising crossing lies at wholePeriods periods; the sounding
@@ -27,7 +27,7 @@ std::int64_t SoundingFrames(double frequency, std::int64_t pieceFrames)
 
 std::int16_t TriangleSample(double frequency, std::int64_t frame)
 {
-    const double cycles = static_cast<double>(frame) * frequency / ToneQueue::kSampleRate;
+    const double cycles = static_cast<double>(frame) * frequency / kSampleRate;
     const double phase = cycles - std::floor(cycles);
     double level = 4.0 * phase - 4.0;
     if (phase < 0.25) {
@@ -42,11 +42,10 @@ void RenderPiece(double frequency, std::int64_t pieceFrames, std::int64_t firstF
                  std::span<std::int16_t> stereo)
 {
     const std::int64_t sounding = frequency == 0.0 ? 0 : SoundingFrames(frequency, pieceFrames);
-    const std::int64_t count = static_cast<std::int64_t>(stereo.size() / 2);
+    const std::int64_t count = static_cast<std::int64_t>(stereo.size() / kChannels);
     for (std::int64_t i = 0; i < count; ++i) {
         const std::int64_t frame = firstFrame + i;
         const std::int16_t sample = frame < sounding ? TriangleSample(frequency, frame) : 0;
-        stereo[2 * i] = sample;
-        stereo[2 * i + 1] = sample;
+        std::fill_n(stereo.begin() + kChannels * i, kChannels, sample);
     }
 }

@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "bmp_check.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "jpeg_file.h"
+#include "jpeg_check.h"
 
 #include <cstdint>
 #include <optional>

@@ -21,7 +21,7 @@ double TicksToMs(double ticks)
 double BlocksToMs(int blocks)
 {
     return static_cast<double>(blocks) * ToneQueue::kFramesPerBlock * 1000.0 /
-           ToneQueue::kSampleRate;
+           kSampleRate;
 }
 
 std::int64_t HeldPart(double ms)
@@ -108,7 +108,7 @@ bool ToneQueue::HandOverBlock(AudioDevice& device, int& playedBuffers)
         --buffersOut_;
     }
     const std::int64_t frames = FillBlock();
-    device.QueueBuffer(std::span(block_).first(2 * frames));
+    device.QueueBuffer(std::span(block_).first(kChannels * frames));
     ++buffersOut_;
     return true;
 }
@@ -121,7 +121,7 @@ std::int64_t ToneQueue::FillBlock()
         const std::int64_t take = std::min<std::int64_t>(piece.frames - frontPieceDone_,
                                                          kFramesPerBlock - filled);
         RenderPiece(piece.frequency, piece.frames, frontPieceDone_,
-                    std::span(block_).subspan(2 * filled, 2 * take));
+                    std::span(block_).subspan(kChannels * filled, kChannels * take));
         filled += take;
         frontPieceDone_ += take;
         pendingFrames_ -= take;

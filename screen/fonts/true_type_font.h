@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "font_bank.h"
+#include "glyph_set.h"
 
 // No screen font comes near these; a font beyond them is refused.
 constexpr std::size_t kMaxFontFileBytes = 32 * 1024 * 1024;

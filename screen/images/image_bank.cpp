@@ -7,11 +7,11 @@
 #include <memory>
 #include <string_view>
 
-#include "bmp_file.h"
+#include "bmp_check.h"
 #include "bounded_file.h"
 #include "byte_order.h"
-#include "jpeg_file.h"
-#include "png_file.h"
+#include "jpeg_check.h"
+#include "png_check.h"
 
 namespace {
 

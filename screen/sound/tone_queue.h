@@ -10,6 +10,8 @@
 #include <span>
 #include <stop_token>
 
+#include "sample_format.h"
+
 // The device side, as the feeding loop sees it (OpenAL Soft, or a simulated
 // device in the tests).
 class AudioDevice {
@@ -42,7 +44,6 @@ public:
 // block, so once four have gone out, four always count.
 class ToneQueue {
 public:
-    static constexpr int kSampleRate = 44100;
     static constexpr int kFramesPerBlock = 4096;
     static constexpr int kDeviceBuffers = 4;
     static constexpr double kTicksPerSecond = 18.2;
@@ -92,5 +93,5 @@ private:
     double totalTicks_ = 0.0;
     std::int64_t totalFrames_ = 0;
     int buffersOut_ = 0;                 // handed over, not yet taken back
-    std::array<std::int16_t, 2 * kFramesPerBlock> block_{};
+    std::array<std::int16_t, kChannels * kFramesPerBlock> block_{};
 };

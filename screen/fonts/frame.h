@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "font_bank.h"
-#include "image_bank.h"
+#include "image.h"
 #include "text_grid.h"
 
 // Glyph coverage from this value up is drawn in the foreground colour, so

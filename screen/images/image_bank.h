@@ -9,13 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "image.h"
 #include "image_bounds.h"
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> rgba;  // 0xAABBGGRR in memory order R, G, B, A
-};
 
 enum class ImageKind { None, Png, Bmp, Jpeg };
 
