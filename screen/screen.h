@@ -14,6 +14,8 @@
 #include <string>
 #include <variant>
 
+#include "run_time_errors.h"
+
 // A literal is assigned to a Text as Text("B"), and a Text is begun with a
 // literal as Text(" ") + more: GCC 12 at -O3 warns falsely (-Wrestrict) on
 // the plain forms, and a warning fails the test command's Release build.
@@ -26,6 +28,7 @@ void SelectTextScreen();
 void SetTextGrid(int columns, int rows);
 void PlaceWindow(int x, int y);                  // waits until the window exists
 void SetWindowTitle(const Text& title);          // code page 1250 bytes
+inline constexpr int kImageMode32Bit = 32;       // the mode LoadImageFile takes
 int LoadImageFile(const Text& path, int mode);   // handle below -1, or -1
 void SetWindowIcon(int imageHandle);             // waits until the window exists
 void ReleaseImage(int imageHandle);
@@ -34,6 +37,23 @@ void SetScreenFont(int fontHandle,
                    std::source_location where = std::source_location::current());  // 258
 
 // ---- text output -----------------------------------------------------------
+// The 16 colours of the text screen, by number.
+inline constexpr int kBlack = 0;
+inline constexpr int kBlue = 1;
+inline constexpr int kGreen = 2;
+inline constexpr int kCyan = 3;
+inline constexpr int kRed = 4;
+inline constexpr int kMagenta = 5;
+inline constexpr int kBrown = 6;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kDarkGrey = 8;
+inline constexpr int kLightBlue = 9;
+inline constexpr int kLightGreen = 10;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kLightRed = 12;
+inline constexpr int kLightMagenta = 13;
+inline constexpr int kYellow = 14;
+inline constexpr int kWhite = 15;
 void SetTextColor(int foreground, std::optional<int> background = std::nullopt);
 void ClearScreen();
 void MoveCursor(int row, int column);
@@ -59,6 +79,7 @@ Text TimeText();                                 // HH:MM:SS
 // ---- sound -----------------------------------------------------------------
 // Frequency 0 (a rest) or 37..32767 Hz, ticks of 1/18.2 s from 0 to 65535,
 // else run-time error 5.
+inline constexpr double kRestFrequency = 0;
 void PlayTone(double frequency, double ticks,
               std::source_location where = std::source_location::current());
 

@@ -1,11 +1,11 @@
 // The wait between two beacon passes, 1 to 720 seconds; an empty entry or 0
 // gives 5 seconds, anything else outside the range asks again.
+#include "beacon_period_dialog.h"
+
 #include <cstdint>
 
 #include "prompt_place.h"
 #include "screen_writing.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
 
 namespace {
 

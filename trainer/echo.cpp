@@ -1,9 +1,10 @@
 #include "echo.h"
 
+#include "esc_check.h"
+
 #include <array>
 #include <string_view>
 
-#include "trainer_screen.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ constexpr std::array<ScreenForm, 12> kScreenForms{{
     {"\xCD", "I"},
 }};
 
-constexpr int kEchoColor = 14;
-constexpr int kNormalColor = 7;
 // Mode J's sign for every character but a space or a line break: ».
 constexpr std::string_view kSign = "\xAF";
 
@@ -59,7 +58,7 @@ bool EchoCharacter(TrainerState& state)
     if (EscPressed()) {
         return true;
     }
-    SetTextColor(kEchoColor);
+    SetTextColor(kYellow);
     Text& entry = state.passKeys[state.passIndex];
     ToScreenForm(entry);
     PrintText(ShownForm(state, entry));
@@ -69,6 +68,6 @@ bool EchoCharacter(TrainerState& state)
     if (EscPressed()) {
         return true;
     }
-    SetTextColor(kNormalColor);
+    SetTextColor(kLightGrey);
     return false;
 }

@@ -6,7 +6,6 @@ namespace {
 
 // The length of a dash in ticks at one word per minute.
 constexpr double kDashTicksAtOneWpm = 65.7492;
-constexpr double kRest = 0;
 
 }  // namespace
 
@@ -25,14 +24,14 @@ bool KeyCharacter(const TrainerState& state)
         return false;
     }
     if (row->code.empty()) {
-        PlayTone(kRest, state.wordGapTicks);
+        PlayTone(kRestFrequency, state.wordGapTicks);
         return true;
     }
     const double unitTicks = state.dashTicks / 3;
     for (std::size_t element = 0; element < row->code.size(); ++element) {
         PlayTone(state.toneHz, row->code[element] == '.' ? unitTicks : state.dashTicks);
         const bool last = element + 1 == row->code.size();
-        PlayTone(kRest, last ? state.dashTicks : unitTicks);
+        PlayTone(kRestFrequency, last ? state.dashTicks : unitTicks);
     }
     return true;
 }

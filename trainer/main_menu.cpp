@@ -1,10 +1,12 @@
 // The main screen: the program header, the menu line and the mode prompt at
 // row 8, column 50, asked until the key is T, B, O or E.
+#include "main_menu.h"
+
+#include "options_dialog.h"
 #include "program_header.h"
 #include "prompt_place.h"
 #include "screen_writing.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
+#include "start_up.h"
 
 namespace {
 
@@ -86,18 +88,18 @@ TrainerScreen MainMenu(TrainerState& state)
 
     if (TextEquals(state.modeKey, "T")) {
         ShowModeAnswer(45, "TEXT MODE");
-        state.sendMode = 1;
+        state.sendMode = kTextMode;
         return TrainerScreen::TextSourceDialog;
     }
     if (TextEquals(state.modeKey, "B")) {
         ShowModeAnswer(43, "BEACON MODE");
-        state.sendMode = 2;
+        state.sendMode = kBeaconMode;
         PrintLineEnds(2);
         return TrainerScreen::TextSourceDialog;
     }
     if (TextEquals(state.modeKey, "O")) {
         ShowModeAnswer(45, "OPCIOK");
-        state.sendMode = 3;
+        state.sendMode = kOptionsMode;
         OptionsDialog(state);
         return TrainerScreen::MainMenu;
     }

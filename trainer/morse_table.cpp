@@ -89,8 +89,6 @@ char FoldByte(char byte)
     return (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - 'a' + 'A') : byte;
 }
 
-constexpr int kSubscriptOutOfRange = 9;
-
 }  // namespace
 
 std::span<const MorseRow> MorseTable()
@@ -127,6 +125,6 @@ void FoldToKeys(TrainerState& state)
         state.passKeys[state.passIndex] = Text(1, FoldByte(state.passText[state.passIndex - 1]));
     }
     if (tooLong) {
-        ReportRuntimeError(kSubscriptOutOfRange);
+        ReportRuntimeError(run_time_error::kSubscriptOutOfRange);
     }
 }

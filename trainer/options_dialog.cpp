@@ -1,8 +1,8 @@
 // The tone frequency (three key presses) and the echo mode (one key). Every
 // visit starts from the defaults, 800 Hz and echo as signs.
+#include "options_dialog.h"
+
 #include "screen_writing.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
 
 namespace {
 

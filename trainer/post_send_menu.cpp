@@ -1,11 +1,14 @@
 // The menu between passes: send again, choose a text, speed, options,
 // restart or quit; any other key shows the status screen. Every choice that
 // stays here comes back as a new visit of this state, so nothing nests.
+#include "post_send_menu.h"
+
+#include "options_dialog.h"
 #include "program_header.h"
 #include "screen_writing.h"
+#include "speed_dialog.h"
+#include "start_up.h"
 #include "text_choice.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
 
 namespace {
 
@@ -106,11 +109,7 @@ void PrintStatusRow(const TrainerState& state)
 TrainerScreen ShowStatus(TrainerState& state)
 {
     DrawProgramHeader(69);
-    if (state.selection == kTextToSend) {
-        state.sourceLetter = Text("T");
-    } else if (state.selection == kBeaconText) {
-        state.sourceLetter = Text("B");
-    }
+    NoteSourceLetter(state);
     SetTextColor(kLightGrey);
     PrintLineEnds(2);
     PrintStatusRow(state);

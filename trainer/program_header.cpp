@@ -1,7 +1,6 @@
 #include "program_header.h"
 
 #include "screen.h"
-#include "trainer_colors.h"
 
 void DrawProgramHeader(int dashCount)
 {

@@ -1,6 +1,5 @@
 #include "prompt_place.h"
 
-#include "trainer_colors.h"
 
 namespace {
 

@@ -1,5 +1,13 @@
 #include "trainer.h"
-#include "trainer_screen.h"
+
+#include "beacon_period_dialog.h"
+#include "main_menu.h"
+#include "post_send_menu.h"
+#include "send_pass.h"
+#include "speed_dialog.h"
+#include "start_up.h"
+#include "text_selection_dialog.h"
+#include "text_source_dialog.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "program_title.h"
+#include "text_choice.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ void ToLogForm(Text& entry)
 
 void OpenSendLog(TrainerState& state)
 {
-    if (state.selection == 1) {
-        state.sourceLetter = Text("T");
-    } else if (state.selection == 2) {
-        state.sourceLetter = Text("B");
-    }
+    NoteSourceLetter(state);
     AppendOpen(Text(kLogName), kLogFile);
     const Text date = DateText();
     const Text time = TimeText();

@@ -1,14 +1,13 @@
 #include "send_pass.h"
 
 #include "echo.h"
+#include "esc_check.h"
 #include "keying.h"
 #include "morse_table.h"
 #include "send_log.h"
-#include "trainer_screen.h"
 
 namespace {
 
-constexpr int kEscKey = 27;
 // The rest after the last character; being long, it holds the pass until
 // most of the queued sound has played.
 constexpr double kEndRestTicks = 18;
@@ -62,11 +61,6 @@ PassEnd RunPass(TrainerState& state)
 
 }  // namespace
 
-bool EscPressed()
-{
-    return ReadKeyNoWait() == Text(1, static_cast<char>(kEscKey));
-}
-
 void AbortPass(TrainerState& state, bool logOpen)
 {
     ReleasePassKeys(state);
@@ -82,7 +76,7 @@ TrainerScreen SendPass(TrainerState& state)
     EndScreenLine();
     // A beacon repeats the pass after its period, here rather than through
     // the flow, and leaves only on Esc.
-    while (RunPass(state) == PassEnd::Finished && state.sendMode == 2) {
+    while (RunPass(state) == PassEnd::Finished && state.sendMode == kBeaconMode) {
         DelaySeconds(state.beaconSeconds);
     }
     return TrainerScreen::PostSendMenu;

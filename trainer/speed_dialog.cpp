@@ -1,9 +1,9 @@
 // The sending speed in words per minute, two key presses; outside 4 to 60 it
 // is 10. The element timing follows from it.
+#include "speed_dialog.h"
+
 #include "keying.h"
 #include "screen_writing.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
 
 namespace {
 

@@ -1,18 +1,14 @@
 #include "start_up.h"
 
 #include "program_title.h"
-#include "trainer_screen.h"
 
 namespace {
 
-constexpr double kRest = 0;
-constexpr int kImageKind32Bit = 32;
 constexpr int kFontPixelHeight = 16;
-constexpr int kNormalColor = 7;
 
 void SetIcon()
 {
-    const int image = LoadImageFile("qx7rvicon.bmp", kImageKind32Bit);
+    const int image = LoadImageFile("qx7rvicon.bmp", kImageMode32Bit);
     if (image < -1) {
         SetWindowIcon(image);
         ReleaseImage(image);
@@ -48,18 +44,18 @@ void StartTrainer(TrainerState& state)
     SetIcon();
     SetFont();
     SetDefaults(state);
-    SetTextColor(kNormalColor);
+    SetTextColor(kLightGrey);
 }
 
 // K: dash, dot, dash; its element rests and its last rest are all short.
 void StartupSignal()
 {
     PlayTone(kSignalHz, kSignalLongTicks);
-    PlayTone(kRest, kSignalShortTicks);
+    PlayTone(kRestFrequency, kSignalShortTicks);
     PlayTone(kSignalHz, kSignalShortTicks);
-    PlayTone(kRest, kSignalShortTicks);
+    PlayTone(kRestFrequency, kSignalShortTicks);
     PlayTone(kSignalHz, kSignalLongTicks);
-    PlayTone(kRest, kSignalShortTicks);
+    PlayTone(kRestFrequency, kSignalShortTicks);
 }
 
 TrainerScreen RestartTrainer(TrainerState& state)
@@ -84,13 +80,13 @@ void SignOffSignal(double finalRestTicks)
 {
     for (int dot = 0; dot < 3; ++dot) {
         PlayTone(kSignalHz, kSignalShortTicks);
-        PlayTone(kRest, kSignalShortTicks);
+        PlayTone(kRestFrequency, kSignalShortTicks);
     }
-    PlayTone(kRest, kSignalShortTicks);
+    PlayTone(kRestFrequency, kSignalShortTicks);
     PlayTone(kSignalHz, kSignalLongTicks);
-    PlayTone(kRest, kSignalShortTicks);
+    PlayTone(kRestFrequency, kSignalShortTicks);
     PlayTone(kSignalHz, kSignalShortTicks);
-    PlayTone(kRest, kSignalShortTicks);
+    PlayTone(kRestFrequency, kSignalShortTicks);
     PlayTone(kSignalHz, kSignalLongTicks);
-    PlayTone(kRest, finalRestTicks);
+    PlayTone(kRestFrequency, finalRestTicks);
 }

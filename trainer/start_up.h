@@ -1,7 +1,8 @@
-// The trainer's start-up, restart and end, and the fixed signals they play
-// (StartTrainer, RestartTrainer, EndTrainer and the signals are declared
-// with the flow in trainer_screen.h).
+// The trainer's start-up, restart and end, and the fixed signals they play.
 #pragma once
+
+#include "trainer_screen.h"
+#include "trainer_state.h"
 
 // The signals' fixed frequency, independent of the tone setting.
 inline constexpr double kSignalHz = 800;
@@ -9,3 +10,9 @@ inline constexpr double kSignalHz = 800;
 inline constexpr double kSignalShortTicks = 0.6666666666666666;
 // The signals' long piece.
 inline constexpr double kSignalLongTicks = 2;
+
+void StartTrainer(TrainerState& state);
+void StartupSignal();
+TrainerScreen RestartTrainer(TrainerState& state);
+[[noreturn]] void EndTrainer(TrainerState& state, double finalRestTicks, double waitSeconds);
+void SignOffSignal(double finalRestTicks);

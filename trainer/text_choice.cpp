@@ -6,6 +6,15 @@ void ChooseText(TrainerState& state, int selection)
     state.selection = selection;
 }
 
+void NoteSourceLetter(TrainerState& state)
+{
+    if (state.selection == kTextToSend) {
+        state.sourceLetter = Text("T");
+    } else if (state.selection == kBeaconText) {
+        state.sourceLetter = Text("B");
+    }
+}
+
 Text ChoiceLabel(int selection)
 {
     return selection == kTextToSend ? "TEXT_txt" : "BEACON_txt";

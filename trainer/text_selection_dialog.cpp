@@ -1,10 +1,10 @@
 // Which text the passes send: R restarts the trainer, T the text to send,
 // B the beacon text; any other key asks again.
+#include "text_selection_dialog.h"
+
 #include "prompt_place.h"
 #include "screen_writing.h"
 #include "text_choice.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
 
 namespace {
 

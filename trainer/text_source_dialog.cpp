@@ -1,9 +1,9 @@
 // Gets the text to send (clipboard, a copy made in the text editor, or typed)
 // and the typed beacon text; asks again while both are empty.
+#include "text_source_dialog.h"
+
 #include "prompt_place.h"
 #include "screen_writing.h"
-#include "trainer_colors.h"
-#include "trainer_screen.h"
 
 namespace {
 
@@ -118,5 +118,5 @@ TrainerScreen TextSourceDialog(TrainerState& state)
         StartCommand("./veda");
         place.BlankForAskingAgain(kDialogBlanks);
     }
-    return state.sendMode == 2 ? TrainerScreen::BeaconPeriodDialog : TrainerScreen::SpeedDialog;
+    return state.sendMode == kBeaconMode ? TrainerScreen::BeaconPeriodDialog : TrainerScreen::SpeedDialog;
 }

@@ -7,6 +7,11 @@
 
 #include "screen.h"
 
+// The main menu's modes.
+inline constexpr int kTextMode = 1;
+inline constexpr int kBeaconMode = 2;
+inline constexpr int kOptionsMode = 3;
+
 struct TrainerState {
     static constexpr int kPassKeyCapacity = 1'024'000;
 
@@ -20,14 +25,14 @@ struct TrainerState {
 
     // the main menu's choice
     Text modeKey;             // the last main-menu key, upper-cased
-    int sendMode = 0;         // 1 text mode, 2 beacon mode, 3 options
+    int sendMode = 0;         // kTextMode, kBeaconMode, kOptionsMode
 
     // the two texts
     Text sendText;            // "TEXT_txt"
     Text beaconText;          // "BEACON_txt"
 
     // the pass
-    int selection = 0;        // 1 sendText, 2 beaconText, 0 before the first choice
+    int selection = 0;        // kTextToSend, kBeaconText, 0 before the first choice
     Text passText;
     // The keys of the pass, entries 1 to passLength (entry 0 unused); made
     // by every pass for its own length, up to kPassKeyCapacity, and freed

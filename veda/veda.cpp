@@ -9,14 +9,11 @@ const Text kIconFile = "qx7rvicon.bmp";
 const Text kMessage = " VEDA - NINCS SZOVEG! ";
 const Text kUnderline = " ____________________ ";
 
-constexpr int kImageMode32Bit = 32;
 constexpr int kNoImage = -1;
 constexpr int kWindowX = 500;
 constexpr int kWindowY = 500;
 constexpr int kColumns = 22;
 constexpr int kRows = 5;
-constexpr int kRed = 4;
-constexpr int kLightGrey = 7;
 constexpr double kShowSeconds = 3;
 
 // A missing or unreadable icon leaves the window with the desktop's default

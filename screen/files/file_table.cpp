@@ -6,17 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "run_time_errors.h"
+
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kBadFileNumber = 52;
-constexpr int kFileNotFound = 53;
-constexpr int kFileAlreadyOpen = 55;
-constexpr int kBadFileName = 64;
-constexpr int kDeviceUnavailable = 68;
-constexpr int kPermissionDenied = 70;
-constexpr int kPathFileAccessError = 75;
-constexpr int kPathNotFound = 76;
+using namespace run_time_error;
 
 bool FolderExists(const std::string& path)
 {
@@ -65,7 +59,7 @@ int WriteAll(int descriptor, const std::string& bytes)
     if (written < 0) {
         return WriteError(errno);
     }
-    return static_cast<std::size_t>(written) == bytes.size() ? kOk : kPathFileAccessError;
+    return static_cast<std::size_t>(written) == bytes.size() ? kNone : kPathFileAccessError;
 }
 
 }  // namespace
@@ -89,7 +83,7 @@ int FileTable::AppendOpen(const std::string& path, int fileNumber)
         return OpenError(errno, path);
     }
     descriptors_[fileNumber] = descriptor;
-    return kOk;
+    return kNone;
 }
 
 int FileTable::Write(int fileNumber, const std::string& bytes)
@@ -97,9 +91,9 @@ int FileTable::Write(int fileNumber, const std::string& bytes)
     std::lock_guard lock(mutex_);
     const auto found = descriptors_.find(fileNumber);
     if (found == descriptors_.end()) {
-        return kBadFileNumber;
+        return kBadFileNameOrNumber;
     }
-    return bytes.empty() ? kOk : WriteAll(found->second, bytes);
+    return bytes.empty() ? kNone : WriteAll(found->second, bytes);
 }
 
 void FileTable::Close(int fileNumber)

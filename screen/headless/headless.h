@@ -132,7 +132,7 @@ public:
     // passes (nullopt). The screen and the records stay for inspection.
     std::optional<int> Run(const std::function<void()>& logic);
 
-    // The text of a grid row as bytes, and the grid's colours of a row.
+    // The text of a grid row as bytes.
     Text RowText(int row) const;
 
 private:

@@ -7,7 +7,9 @@
 
 namespace {
 
-// The service loop of the desktop feeds the audio device about this often.
+// The simulated sound thread feeds the device this often: well within a
+// block (93 ms), as the desktop's sound thread does (every 10 ms, every
+// 40 ms while the device is full), so the device never runs dry.
 constexpr std::int64_t kServiceIntervalMs = 32;
 constexpr std::int64_t kDefaultTimeLimitMs = 10LL * 60 * 60 * 1000;
 

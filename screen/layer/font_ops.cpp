@@ -4,12 +4,6 @@
 #include "layer.h"
 #include "screen.h"
 
-namespace {
-
-constexpr int kInvalidHandle = 258;
-
-}  // namespace
-
 // The font must fit the grid as it is now.
 int LoadFont(const Text& path, int pixelHeight, const Text& style)
 {
@@ -23,7 +17,7 @@ void SetScreenFont(int fontHandle, std::source_location where)
 {
     Layer& layer = TheLayer();
     if (!layer.fonts.IsLoaded(fontHandle)) {
-        ReportRuntimeError(kInvalidHandle, where);
+        ReportRuntimeError(run_time_error::kInvalidHandle, where);
         return;
     }
     {

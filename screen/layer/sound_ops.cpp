@@ -32,7 +32,7 @@ void HoldFor(std::int64_t ms)
 void PlayTone(double frequency, double ticks, std::source_location where)
 {
     if (!IsValidFrequency(frequency) || !IsValidTicks(ticks)) {
-        ReportRuntimeError(5, where);
+        ReportRuntimeError(run_time_error::kIllegalFunctionCall, where);
         return;
     }
     if (ticks == 0.0) {

@@ -17,7 +17,6 @@
 #include "morse_table.h"
 #include "send_pass.h"
 #include "trainer.h"
-#include "trainer_screen.h"
 
 namespace {
 
