@@ -15,7 +15,7 @@ class OptionsDialogTest : public ScreenTest {};
 TEST_F(OptionsDialogTest, LeavesItsRowsAndStartsFromTheDefaults)
 {
     state().toneHz = 700;
-    state().echoMode = "B";
+    state().echoMode = Text("B");
     machine().TypeWhenWaiting("\r\r\r\r");
 
     ASSERT_TRUE(RunDialogAt(30, OptionsDialog));
