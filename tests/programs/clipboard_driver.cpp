@@ -6,16 +6,16 @@
 //   clipboard_driver <file for the text read>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "program_start.h"
+#include "driver_main.h"
 #include "screen.h"
 
 namespace {
 
-std::string readFile;
-
-void Run()
+void Run(const std::vector<std::string>& arguments)
 {
+    const std::string& readFile = arguments[0];
     std::ofstream(readFile, std::ios::binary) << GetClipboardText();
     SetClipboardText("");
     std::ofstream(readFile + ".emptied", std::ios::binary) << GetClipboardText();
@@ -28,11 +28,4 @@ void Run()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        return 2;
-    }
-    readFile = argv[1];
-    return ProgramStart(argc, argv, ProgramOptions{}, Run);
-}
+const Driver kDriver{1, {}, Run};

@@ -3,7 +3,10 @@
 // sound has played. The sound queued beyond what the device holds when the
 // wait begins plays only after the command: the layer feeds the device
 // nothing while it waits.
-#include "program_start.h"
+#include <string>
+#include <vector>
+
+#include "driver_main.h"
 #include "screen.h"
 
 namespace {
@@ -12,7 +15,7 @@ constexpr double kPieceTicks = 18.2 / 5;   // 200 ms
 constexpr int kTones = 8;
 constexpr double kToneHz = 800;
 
-void Run()
+void Run(const std::vector<std::string>&)
 {
     PlaceWindow(40, 30);   // the window, and with it the sound, has started
     for (int tone = 0; tone < kTones; ++tone) {
@@ -27,7 +30,4 @@ void Run()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return ProgramStart(argc, argv, {.needsAudio = true}, Run);
-}
+const Driver kDriver{0, {.needsAudio = true}, Run};

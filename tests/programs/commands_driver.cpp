@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "program_start.h"
+#include "driver_main.h"
 #include "screen.h"
 
 namespace {
@@ -24,8 +25,9 @@ std::string Seen(const std::string& name)
     return name + (std::filesystem::exists(folder / name) ? " present" : " absent");
 }
 
-void Run()
+void Run(const std::vector<std::string>& arguments)
 {
+    folder = arguments[0];
     const std::string quoted = std::string("'") + folder.string() + "/";
     StartCommand("sleep 0.5; echo > " + quoted + "started'");
     Note(Seen("started"));
@@ -44,11 +46,4 @@ void Run()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        return 2;
-    }
-    folder = argv[1];
-    return ProgramStart(argc, argv, ProgramOptions{}, Run);
-}
+const Driver kDriver{1, {}, Run};

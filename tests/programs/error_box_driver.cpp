@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "program_start.h"
+#include "driver_main.h"
 #include "screen.h"
 
 namespace {
@@ -20,8 +21,9 @@ void Note(const std::string& line)
     std::ofstream(folder / "notes", std::ios::app) << line << '\n';
 }
 
-void Run()
+void Run(const std::vector<std::string>& arguments)
 {
+    folder = arguments[0];
     PrintText("error box test", LineEnd::Yes);
     AppendOpen((folder / "log").string(), 1);
     PrintToFile(1, {"before the boxes"}, LineEnd::Yes);
@@ -34,11 +36,4 @@ void Run()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        return 2;
-    }
-    folder = argv[1];
-    return ProgramStart(argc, argv, ProgramOptions{}, Run);
-}
+const Driver kDriver{1, {}, Run};

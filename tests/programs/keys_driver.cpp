@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "program_start.h"
+#include "driver_main.h"
 #include "screen.h"
 
 namespace {
-
-std::string keysFile;
 
 std::string Hex(const Text& key)
 {
@@ -24,10 +23,10 @@ std::string Hex(const Text& key)
     return line;
 }
 
-void Run()
+void Run(const std::vector<std::string>& arguments)
 {
     PrintText("type keys, ~ to end", LineEnd::Yes);
-    std::ofstream keys(keysFile);
+    std::ofstream keys(arguments[0]);
     for (;;) {
         const Text key = ReadKeyNoWait();
         if (key.empty()) {
@@ -44,11 +43,4 @@ void Run()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        return 2;
-    }
-    keysFile = argv[1];
-    return ProgramStart(argc, argv, ProgramOptions{}, Run);
-}
+const Driver kDriver{1, {}, Run};

@@ -1,8 +1,10 @@
 // Plays the Morse letters of "PARIS " at 12 WPM on the default audio output,
 // waits for the sound to end and quits; the tone timing test records it.
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "program_start.h"
+#include "driver_main.h"
 #include "screen.h"
 
 namespace {
@@ -20,7 +22,7 @@ void PlayLetter(std::string_view code)
     }
 }
 
-void PlayParis()
+void PlayParis(const std::vector<std::string>&)
 {
     for (std::string_view code : {".--.", ".-", ".-.", "..", "..."}) {
         PlayLetter(code);
@@ -32,7 +34,4 @@ void PlayParis()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return ProgramStart(argc, argv, {.needsAudio = true}, PlayParis);
-}
+const Driver kDriver{0, {.needsAudio = true}, PlayParis};

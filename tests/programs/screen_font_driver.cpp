@@ -5,16 +5,14 @@
 //   screen_font_driver <font file> <picture.ppm>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "driver_main.h"
 #include "frame.h"
 #include "layer.h"
-#include "program_start.h"
 #include "screen.h"
 
 namespace {
-
-std::string fontFile;
-std::string pictureFile;
 
 void PrintCodePage()
 {
@@ -24,8 +22,10 @@ void PrintCodePage()
     }
 }
 
-void Run()
+void Run(const std::vector<std::string>& arguments)
 {
+    const std::string& fontFile = arguments[0];
+    const std::string& pictureFile = arguments[1];
     SetTextGrid(120, 55);
     PlaceWindow(40, 30);
     SetScreenFont(LoadFont(fontFile, 16, "MONOSPACE"));
@@ -43,12 +43,4 @@ void Run()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        return 2;
-    }
-    fontFile = argv[1];
-    pictureFile = argv[2];
-    return ProgramStart(argc, argv, ProgramOptions{}, Run);
-}
+const Driver kDriver{2, {}, Run};

@@ -35,6 +35,16 @@
 
 namespace trainer_test {
 
+// The colours of the trainer's screens.
+inline constexpr int kCyan = 3;
+inline constexpr int kMagenta = 5;
+inline constexpr int kBrown = 6;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kLightGreen = 10;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kLightRed = 12;
+inline constexpr int kYellow = 14;
+
 inline const Text kEnter = "\r";
 inline const Text kEsc = "\x1b";
 

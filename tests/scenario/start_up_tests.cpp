@@ -10,10 +10,10 @@
 namespace {
 
 using trainer_test::TrainerFixture;
+using trainer_test::kLightGrey;
 using PieceList = std::vector<std::pair<double, double>>;
 
 constexpr double kShort = 0.6666666666666666;
-constexpr int kLightGrey = 7;
 
 const PieceList kStartupSignal = {{800, 2}, {0, kShort}, {800, kShort}, {0, kShort}, {800, 2}, {0, kShort}};
 

@@ -21,8 +21,8 @@ using trainer_test::TrainerFixture;
 using trainer_test::kEnter;
 using trainer_test::kEsc;
 using trainer_test::Count;
+using trainer_test::kYellow;
 
-constexpr int kYellow = 14;
 constexpr int kMenuKeyColumn = 104;   // where the post-send menu waits
 
 

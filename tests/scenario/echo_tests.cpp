@@ -8,9 +8,8 @@ namespace {
 
 using trainer_test::TrainerFixture;
 using trainer_test::kEsc;
-
-constexpr int kYellow = 14;
-constexpr int kLightGrey = 7;
+using trainer_test::kYellow;
+using trainer_test::kLightGrey;
 
 Text FullRow(Text text)
 {
