@@ -3,12 +3,13 @@
 #
 #   source "$(dirname "$0")/lib.sh" "$1"
 #
-# It gives the test a private X server (Xvfb, 24-bit, 1280 x 1024) with
-# openbox as the window manager, a temp folder holding a copy of the bin
-# folder (so logs and icons never touch the build), and helpers to start the
-# programs, find their windows, read their place, size and title, send keys,
-# close them, set the clipboard, take screenshots and capture sound into a
-# WAV file. Everything started here is stopped again when the test exits.
+# It gives the test a private X server (Xvfb, 24-bit, 1280 x 1024 unless the
+# test asks for another screen size) with openbox as the window manager, a
+# temp folder holding a copy of the bin folder (so logs and icons never
+# touch the build), and helpers to start the programs, find their windows,
+# read their place, size and title, send keys, close them, set the
+# clipboard, take screenshots and capture sound into a WAV file. Everything
+# started here is stopped again when the test exits.
 #
 # How the windows are found and driven: by the program's process id (SDL
 # sets _NET_WM_PID) or by a title pattern, with xdotool search --onlyvisible
@@ -137,10 +138,11 @@ trap 'exit 130' INT TERM
 
 # ---- the X server and the window manager -------------------------------------
 
+# The screen's size may be given as WIDTHxHEIGHT.
 e2e_start_display() {
-  local displayFile=$E2E_DIR/display
+  local displayFile=$E2E_DIR/display screenSize=${1:-1280x1024}
   : >"$displayFile"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${screenSize}x24" -nolisten tcp -noreset \
     3>"$displayFile" >"$E2E_DIR/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   for _ in $(seq 200); do

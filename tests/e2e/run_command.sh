@@ -58,12 +58,3 @@ run_test_target_names() {
     basename "$source" .cpp
   done
 }
-
-# The one line the run command prints for an exit code, or nothing.
-run_expected_message() {
-  case $1 in
-    111) echo 'The trainer ended (exit code 111): no sound output device could be opened; see "What it needs" in README.md, also for a WAV file instead.' ;;
-    222) echo 'The trainer ended (exit code 222): the sound device gave no audio context; see "What it needs" in README.md, also for a WAV file instead.' ;;
-    1) echo 'The trainer ended (exit code 1): it found no X11 display with OpenGL for its window; see "What it needs" in README.md.' ;;
-  esac
-}

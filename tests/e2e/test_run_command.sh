@@ -1,9 +1,9 @@
 # The run command from a fresh copy of the sources: the build it configures
 # has the programs and the files beside them but no test program, driver or
-# benchmark; when the trainer ends for want of a display (exit code 1), of a
-# sound device (111) or of an audio context (222), one line says what was
-# missing and where the README tells more, and the command ends with the
-# trainer's code; other codes pass without a word.
+# benchmark; when the trainer ends for want of a display (exit code 1) or of
+# a sound device (111), its own line, which says what was missing and where
+# the README tells more, is the last line, and the command adds none of its
+# own; it ends with the trainer's code.
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/run_command.sh"
 
@@ -19,15 +19,18 @@ run_command() {
 
 has_target() { grep -qx "\.\.\. $1" "$RUN_TARGETS"; }
 lacks_target() { ! has_target "$1"; }
-no_line_of_the_run_command() { ! grep -q '^The trainer ended' "$E2E_DIR/run.err"; }
+readme_lines() { grep -c 'README' "$E2E_DIR/run.err" || true; }
 
+# The trainer's own line, when given, is the last line of the error output
+# and the only one that names the README.
 check_run() {
-  local what=$1 code=$2
+  local what=$1 code=$2 line=${3:-}
   e2e_check_eq "$what: exit code" "$code" "$RUN_EXIT"
-  if [ -n "$(run_expected_message "$code")" ]; then
-    e2e_check_eq "$what: the line" "$(run_expected_message "$code")" "$RUN_LAST_LINE"
+  if [ -n "$line" ]; then
+    e2e_check_eq "$what: the trainer's line" "$line" "$RUN_LAST_LINE"
+    e2e_check_eq "$what: lines naming the README" 1 "$(readme_lines)"
   else
-    e2e_check "$what: no line of the run command" no_line_of_the_run_command
+    e2e_check_eq "$what: lines naming the README" 0 "$(readme_lines)"
   fi
 }
 
@@ -35,7 +38,7 @@ check_run() {
 e2e_capture_sound "$E2E_DIR/sound.wav"
 unset DISPLAY WAYLAND_DISPLAY
 run_command
-check_run "no display" 1
+check_run "no display" 1 'trainer: cannot open a window: no X display (DISPLAY is not set); see "What it needs" in README.md'
 [ -s "$RUN_TARGETS" ] || e2e_fail "the run command did not get to its build step"
 for target in trainer veda program_files; do
   e2e_check "target $target configured" has_target "$target"
@@ -48,7 +51,7 @@ e2e_check "no tests for CTest" test ! -e "$RUN_PROJECT/build/CTestTestfile.cmake
 e2e_start_display
 e2e_without_sound
 run_command
-check_run "no sound device" 111
+check_run "no sound device" 111 'trainer: no sound: OpenAL Soft can open no sound output; see "What it needs" in README.md, also for a WAV file instead'
 
 for code in 222 1 0 42; do
   export RUN_TRAINER_EXIT=$code

@@ -1,12 +1,24 @@
 # The README's recipe for the sound in a WAV file, taken from the README and
 # run word for word in a fresh copy of the sources, with a home folder of
 # its own and no sound settings in the environment: the trainer starts, E
-# ends it, and the WAV file holds the start-up K and then the sign-off.
+# ends it, and the WAV file, 16-bit mono at the trainer's 44100 Hz, holds
+# the start-up K and then the sign-off.
 # Then the same file as alsoft.conf beside the programs, no variable, the
 # trainer started from another folder: the sign-off is in the WAV file.
 source "$(dirname "$0")/lib.sh" "$1"
 source "$(dirname "$0")/trainer.sh"
 source "$(dirname "$0")/run_command.sh"
+
+# "channels rate bits" from the WAV file's header.
+wav_format() {
+  python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = data.index(b"fmt ") + 8
+_, channels, rate, _, _, bits = struct.unpack("<HHIIHH", data[at:at + 16])
+print(channels, rate, bits)
+PY
+}
 
 run_prepare_project
 e2e_start_display
@@ -37,6 +49,7 @@ e2e_check_eq "exit code after E" 0 "$E2E_EXIT"
 
 WAV=$HOME/kopzenit.wav
 [ -s "$WAV" ] || e2e_fail "no WAV file at $WAV"
+e2e_check_eq "the WAV file's channels, rate and bits" "1 44100 16" "$(wav_format "$WAV")"
 trainer_check_sound "the start-up K" "$WAV" 0 "$(trainer_startup_pieces)"
 trainer_check_sound "the sign-off" "$WAV" 1 "$(trainer_quit_pieces)"
 

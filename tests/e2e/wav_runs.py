@@ -41,14 +41,15 @@ def read_chunks(data):
 
 
 def read_frames(path):
-    """Gives the sample rate and the frames as (left, right) in -1..1."""
+    """Gives the sample rate and the frames as (left, right) in -1..1; a mono
+    frame is its one sample on both sides."""
     with open(path, "rb") as f:
         chunks = read_chunks(f.read())
     tag, channels, rate, _, _, bits = struct.unpack("<HHIIHH", chunks[b"fmt "][:16])
     if tag == FORMAT_EXTENSIBLE:
         tag = struct.unpack("<H", chunks[b"fmt "][24:26])[0]
-    if channels != 2:
-        raise ValueError(f"{channels} channels, expected 2")
+    if channels not in (1, 2):
+        raise ValueError(f"{channels} channels, expected 1 or 2")
     data = chunks[b"data"]
     if tag == FORMAT_PCM and bits == 16:
         values = [v / 32767.0 for v in struct.unpack(f"<{len(data) // 2}h", data)]
@@ -56,6 +57,8 @@ def read_frames(path):
         values = list(struct.unpack(f"<{len(data) // 4}f", data))
     else:
         raise ValueError(f"sample format {tag}/{bits} bits not handled")
+    if channels == 1:
+        return rate, list(zip(values, values))
     return rate, list(zip(values[0::2], values[1::2]))
 
 
