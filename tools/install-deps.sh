@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 run_packages=(
   build-essential cmake pkg-config python3
-  libsdl2-dev libsdl2-image-dev libopenal-dev libfreetype-dev zlib1g-dev libgl-dev libx11-dev libopenal1
+  libsdl2-dev libsdl2-image-dev libopenal-dev libasound2-dev libfreetype-dev zlib1g-dev libgl-dev libx11-dev
+  libopenal1
   console-data console-setup-linux fonts-croscore
 )
 test_packages=(

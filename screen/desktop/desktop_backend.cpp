@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -79,7 +80,8 @@ void DesktopBackend::RunWindow()
     }
 }
 
-// A program that cannot have its sound ends before it has a window.
+// A program that cannot have its sound ends before it has a window; a
+// trial window, never shown, tells whether the window is missing too.
 void DesktopBackend::StartSound()
 {
     if (!audio_.valid()) {
@@ -87,7 +89,11 @@ void DesktopBackend::StartSound()
     }
     OpenedAudio opened = audio_.get();
     if (!opened.device) {
-        EndProcess(opened.exitCode);
+        StartFailure failure{.noWindow = "", .soundCode = opened.exitCode};
+        if (!DesktopWindow::Create(kInitialWidth, kInitialHeight)) {
+            failure.noWindow = NoGraphicsModeReason(std::getenv("DISPLAY"));
+        }
+        EndStart(failure);
     }
     feeder_->Start(std::move(opened.device), layer_->tones);
 }
@@ -98,7 +104,7 @@ void DesktopBackend::OpenWindow()
 {
     window_ = DesktopWindow::Create(kInitialWidth, kInitialHeight);
     if (!window_) {
-        EndProcess(kNoGraphicsMode);
+        EndStart(StartFailure{.noWindow = NoGraphicsModeReason(std::getenv("DISPLAY")), .soundCode = 0});
     }
     SDL_StartTextInput();
     window_->SetTitle(CurrentTitle());
@@ -220,6 +226,12 @@ void DesktopBackend::ShowNewFrame(std::int64_t now)
     if (frame) {
         window_->Present(std::move(*frame));
     }
+}
+
+void DesktopBackend::EndStart(const StartFailure& failure)
+{
+    ReportStartFailure(failure);
+    EndProcess(StartFailureExitCode(failure));
 }
 
 // Open files are closed and the sound is cut off; the logic thread may be

@@ -17,6 +17,7 @@
 #include "backend.h"
 #include "child_processes.h"
 #include "desktop_window.h"
+#include "start_failure.h"
 #include "tone_queue.h"
 #include "window_tasks.h"
 #include "x11_clipboard_reader.h"
@@ -32,9 +33,6 @@ struct OpenedAudio {
 
 class DesktopBackend : public Backend {
 public:
-    // The exit code of a start without the window's graphics mode.
-    static constexpr int kNoGraphicsMode = 1;
-
     // The sound device is opened on another thread while SDL starts; audio
     // is not valid for a program without sound.
     explicit DesktopBackend(std::future<OpenedAudio> audio);
@@ -70,6 +68,7 @@ private:
 
     void StartSound();
     void OpenWindow();
+    [[noreturn]] void EndStart(const StartFailure& failure);
     void AskToShowWindow();
     void ShowWindowAndWait();
     std::string CurrentTitle();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "layer.h"
 #include "openal_device.h"
 #include "screen.h"
+#include "start_failure.h"
 
 namespace {
 
@@ -33,17 +35,19 @@ OpenedAudio OpenAudio()
     return opened;
 }
 
-// Without sound and without the window, the sound's exit code is given, as
-// when the sound fails alone.
-int FailedStartCode(std::future<OpenedAudio>& audio)
+// Without the display, the sound's outcome is awaited so that the line
+// names both when both are missing.
+int FailedVideoStart(std::future<OpenedAudio>& audio)
 {
+    StartFailure failure{.noWindow = NoDisplayReason(std::getenv("DISPLAY")), .soundCode = 0};
     if (audio.valid()) {
         const OpenedAudio opened = audio.get();
         if (!opened.device) {
-            return opened.exitCode;
+            failure.soundCode = opened.exitCode;
         }
     }
-    return DesktopBackend::kNoGraphicsMode;
+    ReportStartFailure(failure);
+    return StartFailureExitCode(failure);
 }
 
 }  // namespace
@@ -53,12 +57,13 @@ int ProgramStart(int argc, char** argv, const ProgramOptions& options, void (*lo
     (void)argc;
     (void)argv;
     EnterProgramFolder();
+    QuietenDesktopLibraries();
     std::future<OpenedAudio> audio;
     if (options.needsAudio) {
         audio = std::async(std::launch::async, OpenAudio);
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return FailedStartCode(audio);
+        return FailedVideoStart(audio);
     }
     // Both live until the process ends with _exit, on the window's thread.
     auto* backend = new DesktopBackend(std::move(audio));
