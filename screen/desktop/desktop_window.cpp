@@ -3,6 +3,9 @@
 #include <SDL_opengl.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+
+#include "desktop_geometry.h"
 #include "frame.h"
 
 namespace {
@@ -12,6 +15,9 @@ constexpr int kMinimumDepthBits = 16;
 // window is mapped.
 constexpr int kBorderLookups = 50;
 constexpr int kBorderLookupMs = 20;
+// A window scaled down to fit may be made smaller still by the user, down
+// to this share of the frame's size a side.
+constexpr int kSmallestShare = 4;
 
 void AskForGraphicsMode()
 {
@@ -71,7 +77,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(int width, int height)
 DesktopWindow::DesktopWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context)
 {
     SDL_GL_SetSwapInterval(0);
-    SDL_GetWindowSize(window_, &width_, &height_);
+    SDL_GetWindowSize(window_, &natural_.width, &natural_.height);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -117,33 +123,66 @@ void DesktopWindow::SetIcon(const Image& image)
     }
 }
 
+void DesktopWindow::PlaceOuterCorner(int x, int y)
+{
+    askedCorner_ = PixelPoint{x, y};
+    if (scaled_) {
+        KeepInsideWorkArea();
+    } else {
+        MoveOuterCornerTo(*askedCorner_);
+    }
+}
+
 // SDL places the client area; the frame's sizes turn that into the outer
 // corner. A hidden window has no frame yet: the window manager puts the
 // frame's corner where the window stands when it first shows it.
-void DesktopWindow::PlaceOuterCorner(int x, int y)
+void DesktopWindow::MoveOuterCornerTo(PixelPoint corner)
 {
     const Borders borders = shown_ ? FrameBorders(window_) : Borders{};
-    SDL_SetWindowPosition(window_, x + borders.left, y + borders.top);
+    SDL_SetWindowPosition(window_, corner.x + borders.left, corner.y + borders.top);
 }
 
-void DesktopWindow::ResizeTo(int width, int height)
+// Where the natural size fits, the window keeps it and its fixed size, as
+// the frame is pixel-exact only there. Made resizable, the window may get a
+// thicker frame, so the frame's sizes are asked again.
+void DesktopWindow::FitToDesktop()
 {
-    width_ = width;
-    height_ = height;
-    SDL_SetWindowSize(window_, width, height);
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    const std::optional<PixelArea> workArea = WorkAreaOf(window_);
+    SDL_SetWindowResizable(window_, SDL_FALSE);
+    frameExtents_ = FrameExtentsOf(window_, shown_);
+    scaled_ = workArea && !FitsArea(natural_, frameExtents_, *workArea);
+    if (!scaled_) {
+        SDL_SetWindowSize(window_, natural_.width, natural_.height);
+        return;
+    }
+    workArea_ = *workArea;
+    SDL_SetWindowMinimumSize(window_, std::max(1, natural_.width / kSmallestShare),
+                             std::max(1, natural_.height / kSmallestShare));
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    frameExtents_ = FrameExtentsOf(window_, shown_);
+    const PixelSize client = ScaledToFit(natural_, frameExtents_, workArea_);
+    SDL_SetWindowSize(window_, client.width, client.height);
+    KeepInsideWorkArea();
+}
+
+void DesktopWindow::KeepInsideWorkArea()
+{
+    if (!askedCorner_) {
+        return;
+    }
+    PixelSize outer;
+    SDL_GetWindowSize(window_, &outer.width, &outer.height);
+    outer.width += frameExtents_.left + frameExtents_.right;
+    outer.height += frameExtents_.top + frameExtents_.bottom;
+    MoveOuterCornerTo(CornerInside(*askedCorner_, outer, workArea_));
 }
 
 void DesktopWindow::Present(Image frame)
 {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (frame.width != width_ || frame.height != height_ || !textureSized_) {
-        ResizeTo(frame.width, frame.height);
+    if (frame.width != natural_.width || frame.height != natural_.height || !textureSized_) {
+        natural_ = PixelSize{frame.width, frame.height};
+        FitToDesktop();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      frame.rgba.data());
         textureSized_ = true;
@@ -169,19 +208,42 @@ bool DesktopWindow::UploadChangedRows(const Image& frame)
 
 void DesktopWindow::Redraw()
 {
+    PixelSize client;
+    SDL_GL_GetDrawableSize(window_, &client.width, &client.height);
+    const PixelArea drawn = FrameRectangle(natural_, client);
+    glViewport(0, 0, client.width, client.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, client.width, client.height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindTexture(GL_TEXTURE_2D, texture_);
+    UseSmoothScaling(drawn.width != natural_.width || drawn.height != natural_.height);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
-    glVertex2i(0, 0);
+    glVertex2i(drawn.x, drawn.y);
     glTexCoord2f(1, 0);
-    glVertex2i(width_, 0);
+    glVertex2i(drawn.x + drawn.width, drawn.y);
     glTexCoord2f(1, 1);
-    glVertex2i(width_, height_);
+    glVertex2i(drawn.x + drawn.width, drawn.y + drawn.height);
     glTexCoord2f(0, 1);
-    glVertex2i(0, height_);
+    glVertex2i(drawn.x, drawn.y + drawn.height);
     glEnd();
     SDL_GL_SwapWindow(window_);
+}
+
+// At its natural size the frame is copied pixel for pixel; scaled, each
+// pixel blends its neighbours, so that thin strokes stay readable.
+void DesktopWindow::UseSmoothScaling(bool smooth)
+{
+    if (smooth == smooth_) {
+        return;
+    }
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    smooth_ = smooth;
 }
 
 void DesktopWindow::SyncWithDisplay()

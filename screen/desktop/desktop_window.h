@@ -1,14 +1,19 @@
 // The program's window: SDL2 with a double-buffered OpenGL context and a
 // depth buffer, showing the text screen's frame as one streaming texture on
-// one quad at its exact pixel size. Used by the window's thread alone.
+// one quad at its exact pixel size. A window whose natural size does not
+// fit the desktop's work area shows the same frame scaled down to fit,
+// smoothly, aspect kept, and may be resized by the user, the frame scaled
+// with it. Used by the window's thread alone.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "image.h"
+#include "window_fit.h"
 
 class DesktopWindow {
 public:
@@ -24,22 +29,27 @@ public:
 
     void SetTitle(const std::string& utf8);
     void SetIcon(const Image& image);
-    // Puts the outer top-left corner, frame included, at the desktop pixel.
+    // Puts the outer top-left corner, frame included, at the desktop pixel;
+    // a window scaled down to fit is kept inside the work area.
     void PlaceOuterCorner(int x, int y);
     // Waits until the X server has handled every request sent through the
     // window's connection, so that a change made there (a new clipboard
     // owner) is seen at once through any other connection.
     void SyncWithDisplay();
 
-    // Takes the frame's size as the client area's and draws it, once the
-    // window shows; of a frame of the same size only the pixel rows that
-    // changed are uploaded.
+    // Takes the frame's size as the client area's natural size and draws
+    // it, once the window shows; of a frame of the same size only the pixel
+    // rows that changed are uploaded.
     void Present(Image frame);
+    // Draws the frame anew at the client area's size, as it is now.
     void Redraw();
 
 private:
     DesktopWindow(SDL_Window* window, SDL_GLContext context);
-    void ResizeTo(int width, int height);
+    void FitToDesktop();
+    void KeepInsideWorkArea();
+    void MoveOuterCornerTo(PixelPoint corner);
+    void UseSmoothScaling(bool smooth);
     bool UploadChangedRows(const Image& frame);
 
     SDL_Window* window_;
@@ -47,7 +57,11 @@ private:
     unsigned texture_ = 0;
     bool textureSized_ = false;
     bool shown_ = false;
-    int width_ = 0;
-    int height_ = 0;
+    bool smooth_ = false;
+    PixelSize natural_;                       // the frame's size
+    bool scaled_ = false;                     // the natural size does not fit
+    PixelArea workArea_;                      // as found when scaled
+    FrameExtents frameExtents_;               // as found when scaled
+    std::optional<PixelPoint> askedCorner_;   // the outer corner asked for
     Image uploaded_;   // what the texture holds
 };

@@ -10,9 +10,10 @@ SCREEN_HEIGHT=768
 NATURAL_WIDTH=1200
 NATURAL_HEIGHT=880
 # Root mean square difference, 0 to 1, between a screenshot and the drawn
-# frame scaled by ImageMagick: smooth filters differ in detail, never in the
-# text; a frame shown cut off or unscaled is far beyond it.
-MOST_DIFFERENCE=0.08
+# frame scaled by ImageMagick. Smooth filters differ in detail (about
+# 0.006); a frame scaled by picking pixels (0.02), moved by three pixels
+# (0.05) or shown cut off unscaled (0.1) lies beyond it.
+MOST_DIFFERENCE=0.015
 
 e2e_start_display "${SCREEN_WIDTH}x${SCREEN_HEIGHT}"
 expected=$E2E_DIR/expected.ppm
