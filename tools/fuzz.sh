@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Building and fuzzing print nothing until the end, so this is said first.
+echo "fuzzing the icon, screen font and clipboard loaders, all three at once for $seconds s, once they are built ..."
 CC=clang CXX=clang++ cmake -S tests/fuzz -B build-fuzz "${launcher[@]}" >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
 
