@@ -2,7 +2,8 @@
 # on a 1366 x 768 screen, the most common laptop size. The frame is shown
 # scaled down by the largest factor that puts the whole window, frame and
 # caption included, inside the screen, aspect kept, so that every row can
-# be read; a resize by the user scales the frame with the window.
+# be read; a resize by the user scales the frame with the window. The
+# trainer's main menu, prompt row included, shows whole on such a screen.
 source "$(dirname "$0")/lib.sh" "$1"
 
 SCREEN_WIDTH=1366
@@ -65,10 +66,10 @@ settled_size() {
   return 1
 }
 
-# How far the client area's screenshot lies from the drawn frame scaled to
-# the client size.
+# How far the client area's screenshot lies from the drawn frame (a picture
+# file) scaled to the client size.
 difference_from_scaled_frame() {
-  local id=$1 width height
+  local id=$1 expected=$2 width height
   read -r width height <<<"$(e2e_client_size "$id")"
   convert "$expected" -resize "${width}x${height}!" "$E2E_DIR/scaled.png"
   e2e_screenshot "$id" "$E2E_DIR/screenshot.xwd"
@@ -85,13 +86,29 @@ settled_size "$window" || e2e_fail "the window's size did not settle"
 e2e_check "the window lies inside the screen" inside_screen "$window"
 e2e_check "the largest factor that fits" largest_fit "$window"
 e2e_check "the frame's aspect" frame_aspect "$window"
-e2e_check_between "difference from the frame scaled down" "$(difference_from_scaled_frame "$window")" 0 "$MOST_DIFFERENCE"
+e2e_check_between "difference from the frame scaled down" "$(difference_from_scaled_frame "$window" "$expected")" 0 "$MOST_DIFFERENCE"
 
 xdotool windowsize "$window" 900 660
 settled_size "$window" || e2e_fail "the window's size did not settle after the resize"
 e2e_check_eq "client size after the user's resize" "900 660" "$(e2e_client_size "$window")"
-e2e_check_between "difference from the frame scaled to the new size" "$(difference_from_scaled_frame "$window")" 0 "$MOST_DIFFERENCE"
+e2e_check_between "difference from the frame scaled to the new size" "$(difference_from_scaled_frame "$window" "$expected")" 0 "$MOST_DIFFERENCE"
 
 e2e_keys "$window" space
 e2e_wait_exit "$E2E_PID" 10
 e2e_check_eq "exit code" 0 "$E2E_EXIT"
+
+e2e_copy_bin
+e2e_capture_sound "$E2E_DIR/sound.wav"
+"$E2E_TEST_BIN/readme_pictures" "$E2E_BIN" "$E2E_DIR/main-menu.ppm" "$E2E_DIR/letters-echo.ppm" ||
+  e2e_fail "the driver drew no main menu"
+rm -f "$E2E_BIN/dodadorur.log"
+e2e_start trainer
+window=$(e2e_window_of_pid "$E2E_PID")
+settled_size "$window" || e2e_fail "the trainer's window size did not settle"
+sleep 0.5   # the main menu is drawn
+e2e_check "the trainer's window lies inside the screen" inside_screen "$window"
+e2e_check_between "the trainer's main menu: difference from its frame scaled down" \
+  "$(difference_from_scaled_frame "$window" "$E2E_DIR/main-menu.ppm")" 0 "$MOST_DIFFERENCE"
+e2e_close_window "$window"
+e2e_wait_exit "$E2E_PID" 10
+e2e_check_eq "the trainer's exit code after the close" 0 "$E2E_EXIT"

@@ -72,6 +72,9 @@ export DISPLAY=":$(head -n1 "$display_file")"
     check_start "no OpenGL" "$program" 1 \
       "$program: cannot open a window: the X display $DISPLAY gives no OpenGL window with a depth buffer; $README_HELP"
   done
+  sound_to_unknown_alsa_device
+  check_start "no OpenGL, no sound" trainer 111 \
+    "trainer: cannot open a window: the X display $DISPLAY gives no OpenGL window with a depth buffer, and $NO_SOUND; $SOUND_HELP"
   exit "$E2E_FAILURES"
 ) || E2E_FAILURES=$((E2E_FAILURES + 1))
 e2e_stop "$E2E_XVFB_PID"
