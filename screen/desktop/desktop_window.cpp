@@ -211,15 +211,28 @@ void DesktopWindow::Redraw()
     PixelSize client;
     SDL_GL_GetDrawableSize(window_, &client.width, &client.height);
     const PixelArea drawn = FrameRectangle(natural_, client);
+    DrawInPixelsOf(client);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    UseSmoothScaling(drawn.width != natural_.width || drawn.height != natural_.height);
+    DrawQuad(drawn);
+    SDL_GL_SwapWindow(window_);
+}
+
+// x to the right and y down, one unit a pixel of the client area.
+void DesktopWindow::DrawInPixelsOf(PixelSize client)
+{
     glViewport(0, 0, client.width, client.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, client.width, client.height, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    UseSmoothScaling(drawn.width != natural_.width || drawn.height != natural_.height);
+}
+
+// The whole texture on the rectangle.
+void DesktopWindow::DrawQuad(const PixelArea& drawn)
+{
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2i(drawn.x, drawn.y);
@@ -230,7 +243,6 @@ void DesktopWindow::Redraw()
     glTexCoord2f(0, 1);
     glVertex2i(drawn.x, drawn.y + drawn.height);
     glEnd();
-    SDL_GL_SwapWindow(window_);
 }
 
 // At its natural size the frame is copied pixel for pixel; scaled, each

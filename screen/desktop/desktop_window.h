@@ -50,6 +50,8 @@ private:
     void KeepInsideWorkArea();
     void MoveOuterCornerTo(PixelPoint corner);
     void UseSmoothScaling(bool smooth);
+    void DrawInPixelsOf(PixelSize client);
+    void DrawQuad(const PixelArea& drawn);
     bool UploadChangedRows(const Image& frame);
 
     SDL_Window* window_;
