@@ -35,6 +35,11 @@ constexpr std::int64_t kLongestWaitMs = 1000;
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 400;
 
+std::string NoGraphicsModeOnThisDisplay()
+{
+    return NoGraphicsModeReason(std::getenv("DISPLAY"));
+}
+
 std::int64_t SteadyMs()
 {
     using namespace std::chrono;
@@ -91,7 +96,7 @@ void DesktopBackend::StartSound()
     if (!opened.device) {
         StartFailure failure{.noWindow = "", .soundCode = opened.exitCode};
         if (!DesktopWindow::Create(kInitialWidth, kInitialHeight)) {
-            failure.noWindow = NoGraphicsModeReason(std::getenv("DISPLAY"));
+            failure.noWindow = NoGraphicsModeOnThisDisplay();
         }
         EndStart(failure);
     }
@@ -104,7 +109,7 @@ void DesktopBackend::OpenWindow()
 {
     window_ = DesktopWindow::Create(kInitialWidth, kInitialHeight);
     if (!window_) {
-        EndStart(StartFailure{.noWindow = NoGraphicsModeReason(std::getenv("DISPLAY")), .soundCode = 0});
+        EndStart(StartFailure{.noWindow = NoGraphicsModeOnThisDisplay(), .soundCode = 0});
     }
     SDL_StartTextInput();
     window_->SetTitle(CurrentTitle());
