@@ -97,7 +97,7 @@ public:
     void PlaceWindow(int x, int y) override;
     void SetWindowIcon(int imageHandle) override;
     void GridResized() override;
-    Text GetClipboardText() override;
+    Text GetClipboardText(ClipboardWait wait) override;
     void SetClipboardText(const Text& text) override;
     void StartCommand(const Text& commandLine) override;
     void RunCommandAndWait(const Text& commandLine) override;

@@ -268,8 +268,10 @@ void HeadlessBackend::GridResized()
                             ", " + font);
 }
 
-Text HeadlessBackend::GetClipboardText()
+// The simulated clipboard answers at once, however patient the read.
+Text HeadlessBackend::GetClipboardText(ClipboardWait wait)
 {
+    (void)wait;
     State& s = *state_;
     const auto arriving = s.clipboardAtRead.find(++s.clipboardReads);
     if (arriving != s.clipboardAtRead.end()) {

@@ -464,3 +464,25 @@ e2e_pixels_differing() {
     echo "${result%% *}"
   fi
 }
+
+# Presses the keys in the window and waits until its picture differs from
+# the one before them, looking every 50 ms, at most <seconds>; prints the
+# seconds from the presses to the change, or 999999 when none came.
+e2e_seconds_from_keys_to_change() {
+  local id=$1 seconds=$2 before pressed deadline
+  shift 2
+  e2e_focus "$id"
+  before=$(xwd -silent -id "$id" | md5sum)
+  xdotool key --delay 40 "$@"
+  pressed=$(e2e_now)
+  deadline=$(e2e_deadline "$seconds")
+  while e2e_before "$deadline"; do
+    if [ "$(xwd -silent -id "$id" | md5sum)" != "$before" ]; then
+      e2e_seconds "$pressed" "$(e2e_now)"
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_log "the window's picture did not change within $seconds s of the keys $*"
+  echo 999999
+}
