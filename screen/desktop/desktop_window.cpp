@@ -3,7 +3,10 @@
 #include <SDL_opengl.h>
 #include <SDL_syswm.h>
 
+#include <optional>
+
 #include "frame.h"
+#include "x11_windows.h"
 
 namespace {
 
@@ -45,6 +48,22 @@ Borders FrameBorders(SDL_Window* window)
         SDL_Delay(kBorderLookupMs);
     }
     return Borders{};   // no window manager frame
+}
+
+struct X11Window {
+    Display* display;
+    Window window;
+};
+
+// Nothing under another video driver than X11's.
+std::optional<X11Window> X11WindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
 }  // namespace
@@ -101,9 +120,14 @@ Uint32 DesktopWindow::Id() const
     return SDL_GetWindowID(window_);
 }
 
+// SDL gives WM_NAME the UTF-8 bytes as if they were Latin-1; clients that
+// read only WM_NAME would show "OktatÃ³".
 void DesktopWindow::SetTitle(const std::string& utf8)
 {
     SDL_SetWindowTitle(window_, utf8.c_str());
+    if (const std::optional<X11Window> x11 = X11WindowOf(window_)) {
+        x11_windows::SetLegacyWindowName(x11->display, x11->window, utf8);
+    }
 }
 
 void DesktopWindow::SetIcon(const Image& image)
@@ -186,9 +210,7 @@ void DesktopWindow::Redraw()
 
 void DesktopWindow::SyncWithDisplay()
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-        XSync(info.info.x11.display, False);
+    if (const std::optional<X11Window> x11 = X11WindowOf(window_)) {
+        XSync(x11->display, False);
     }
 }
