@@ -366,9 +366,9 @@ void DesktopBackend::GridChanged()
 
 // Read here, on the logic thread, with the reader's own X connection: an
 // owner that is slow or stopped holds up only the program's logic, while
-// the window goes on drawing and a close still ends the program.
-// A read between key checks ends as soon as a key waits in the buffer, so
-// that the loop sees it at once however the owner behaves.
+// the window goes on drawing and a close still ends the program. A read
+// between key checks ends as soon as a key waits in the buffer, so that
+// the loop sees it at once however the owner behaves.
 Text DesktopBackend::GetClipboardText(ClipboardWait wait)
 {
     if (wait == ClipboardWait::Patient) {
