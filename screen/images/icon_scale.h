@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "image_bank.h"
+#include "image.h"
 
 // The longest side of an icon handed to the desktop.
 constexpr int kLargestIconSide = 256;
