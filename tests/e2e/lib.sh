@@ -465,14 +465,29 @@ e2e_pixels_differing() {
   fi
 }
 
-# Presses the keys in the window and waits until its picture differs from
-# the one before them, looking every 50 ms, at most <seconds>; prints the
-# seconds from the presses to the change, or 999999 when none came.
+# The window's picture once it has stayed the same for a quarter of a
+# second (at most 10 s), as a check sum.
+e2e_settled_picture() {
+  local id=$1 last now
+  last=$(xwd -silent -id "$id" | md5sum)
+  for _ in $(seq 40); do
+    sleep 0.25
+    now=$(xwd -silent -id "$id" | md5sum)
+    [ "$now" == "$last" ] && break
+    last=$now
+  done
+  echo "$last"
+}
+
+# Presses the keys in the window once its picture has settled and waits
+# until the picture differs from that, looking every 50 ms, at most
+# <seconds>; prints the seconds from the presses to the change, or 999999
+# when none came.
 e2e_seconds_from_keys_to_change() {
   local id=$1 seconds=$2 before pressed deadline
   shift 2
   e2e_focus "$id"
-  before=$(xwd -silent -id "$id" | md5sum)
+  before=$(e2e_settled_picture "$id")
   xdotool key --delay 40 "$@"
   pressed=$(e2e_now)
   deadline=$(e2e_deadline "$seconds")
