@@ -87,6 +87,8 @@ public:
     // "icon WxH" (or "icon without image") and "error box CODE".
     const std::vector<Text>& Calls() const;
     int KeyChecks() const;                       // ReadKeyNoWait calls so far
+    // How each GetClipboardText call asked to wait, in order.
+    const std::vector<ClipboardWait>& ClipboardWaits() const;
     Text Clipboard() const;
 
     // ---- Backend
