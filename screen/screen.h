@@ -100,7 +100,14 @@ void CloseAllFiles();
 int FileExists(const Text& path);                // -1 for an existing file, else 0
 
 // ---- clipboard -------------------------------------------------------------
-Text GetClipboardText();                         // code page 1250, CR LF line ends
+// How long a read of the clipboard waits for a slow owner: Patient, as long
+// as the owner goes on answering (within bounds); BetweenKeyChecks, for a
+// loop that polls the clipboard and looks for a key between its reads, at
+// most half a second for an answer, and not at all once a key waits.
+enum class ClipboardWait { Patient, BetweenKeyChecks };
+// Code page 1250, CR LF line ends; the empty text when the owner does not
+// answer in time.
+Text GetClipboardText(ClipboardWait wait = ClipboardWait::Patient);
 void SetClipboardText(const Text& text);
 
 // ---- other programs ---------------------------------------------------------

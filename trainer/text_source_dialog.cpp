@@ -24,7 +24,9 @@ void DrawSourcePrompt()
 
 // The clipboard is emptied and the editor opened; the wait ends on the first
 // read that finds text on the clipboard, whoever put it there, or on Esc.
-// Each test takes one key, so keys other than Esc are dropped one per test.
+// Each test takes one key, so keys other than Esc are dropped one per test;
+// a read of the clipboard gives way to a key, so that a slow or hostile
+// owner never holds up the Esc.
 Text CopyFromTextEditor(const PromptPlace& place)
 {
     place.ShowAnswer("FAJLBOL MASOLAS!");
@@ -38,7 +40,7 @@ Text CopyFromTextEditor(const PromptPlace& place)
             break;
         }
         LimitLoopRate(kClipboardPollsPerSecond);
-        copied = GetClipboardText();
+        copied = GetClipboardText(ClipboardWait::BetweenKeyChecks);
     }
     CloseTextEditor();
     return copied;

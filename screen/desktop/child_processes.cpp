@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "x11_windows.h"
+
 extern char** environ;
 
 const std::vector<std::string> kTextEditors = {
@@ -103,13 +105,24 @@ void ChildProcesses::StartTextEditor()
     }
 }
 
-// The editor stays among the running children until the service loop reaps
-// it, so its process number cannot be handed to another process meanwhile.
+// Asked as a window manager asks, so that an editor holding unsaved text
+// may ask whether to save; only an editor without a window yet gets a
+// signal. The editor stays among the running children until the service
+// loop reaps it, so its process number cannot be handed to another process
+// meanwhile; the X server is asked without the lock held.
 void ChildProcesses::CloseTextEditor()
 {
+    std::optional<pid_t> editor;
+    {
+        std::lock_guard lock(mutex_);
+        editor = editor_;
+    }
+    if (!editor || x11_windows::AskProcessToClose(*editor)) {
+        return;
+    }
     std::lock_guard lock(mutex_);
-    if (editor_) {
-        kill(*editor_, SIGTERM);
+    if (editor_ == editor) {
+        kill(*editor, SIGTERM);
     }
 }
 

@@ -13,8 +13,10 @@
 #include "code_page.h"
 #include "error_box.h"
 #include "frame.h"
+#include "icon_scale.h"
 #include "key_mapping.h"
 #include "layer.h"
+#include "x11_errors.h"
 
 namespace {
 
@@ -64,8 +66,11 @@ void DesktopBackend::Attach(Layer& layer)
 
 void DesktopBackend::RunWindow()
 {
-    StartSound();
+    std::unique_ptr<AudioDevice> sound = OpenedSound();
     OpenWindow();
+    if (sound) {
+        feeder_->Start(std::move(sound), layer_->tones);   // the sound starts with the window
+    }
     std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
         WaitForEvents(std::min(nextService, NextFrameAt()));
@@ -87,10 +92,10 @@ void DesktopBackend::RunWindow()
 
 // A program that cannot have its sound ends before it has a window; a
 // trial window, never shown, tells whether the window is missing too.
-void DesktopBackend::StartSound()
+std::unique_ptr<AudioDevice> DesktopBackend::OpenedSound()
 {
     if (!audio_.valid()) {
-        return;
+        return nullptr;
     }
     OpenedAudio opened = audio_.get();
     if (!opened.device) {
@@ -100,7 +105,7 @@ void DesktopBackend::StartSound()
         }
         EndStart(failure);
     }
-    feeder_->Start(std::move(opened.device), layer_->tones);
+    return std::move(opened.device);
 }
 
 // The window is made hidden: the title, place, grid and icon of the first
@@ -111,9 +116,12 @@ void DesktopBackend::OpenWindow()
     if (!window_) {
         EndStart(StartFailure{.noWindow = NoGraphicsModeOnThisDisplay(), .soundCode = 0});
     }
+    KeepGoingOnXErrors();
     SDL_StartTextInput();
     window_->SetTitle(CurrentTitle());
     showAtLatest_ = SteadyMs() + kShowAtLatestMs;
+    windowExists_ = true;
+    windowExists_.notify_all();
 }
 
 // Sleeps until an event, a wake-up from the logic or the moment.
@@ -254,6 +262,11 @@ void DesktopBackend::EndProcess(int exitCode)
 
 // ---- the logic thread ---------------------------------------------------------
 
+void DesktopBackend::WaitForWindow() const
+{
+    windowExists_.wait(false);
+}
+
 // A box stands over the window, so the window shows first.
 void DesktopBackend::ShowWindowAndWait()
 {
@@ -304,6 +317,13 @@ void DesktopBackend::WaitUntil(std::optional<std::int64_t> until, Waiting why, c
     }
 }
 
+// The window shows when the logic first waits; a timed wait counts from a
+// window that is on the screen (the notice's 3 s are seen whole).
+void DesktopBackend::BeforeTimedWait()
+{
+    ShowWindowAndWait();
+}
+
 std::tm DesktopBackend::LocalTime()
 {
     const std::time_t now = std::time(nullptr);
@@ -327,19 +347,23 @@ void DesktopBackend::TitleChanged(const Text& title)
     tasks_.Post([this] { window_->SetTitle(CurrentTitle()); });
 }
 
+// Both wait for the window, so that every wait of the logic after them
+// counts from a window that is there.
 void DesktopBackend::PlaceWindow(int x, int y)
 {
-    tasks_.Post([this, x, y] { window_->PlaceOuterCorner(x, y); });
+    WaitForWindow();
+    tasks_.RunAndWait([&] { window_->PlaceOuterCorner(x, y); });
 }
 
 // The window gets a copy, so releasing the image leaves the icon.
 void DesktopBackend::SetWindowIcon(int imageHandle)
 {
+    WaitForWindow();
     const Image* image = layer_->images.Find(imageHandle);
     if (image == nullptr) {
         return;
     }
-    tasks_.Post([this, icon = *image] { window_->SetIcon(icon); });
+    tasks_.RunAndWait([&, icon = IconForDesktop(*image)] { window_->SetIcon(icon); });
 }
 
 void DesktopBackend::GridResized()
@@ -359,10 +383,16 @@ void DesktopBackend::GridChanged()
 
 // Read here, on the logic thread, with the reader's own X connection: an
 // owner that is slow or stopped holds up only the program's logic, while
-// the window goes on drawing and a close still ends the program.
-Text DesktopBackend::GetClipboardText()
+// the window goes on drawing and a close still ends the program. A read
+// between key checks ends as soon as a key waits in the buffer, so that
+// the loop sees it at once however the owner behaves.
+Text DesktopBackend::GetClipboardText(ClipboardWait wait)
 {
-    return ClipboardTextFromDesktop(clipboard_.ReadUtf8());
+    if (wait == ClipboardWait::Patient) {
+        return ClipboardTextFromDesktop(clipboard_.ReadUtf8(kPatientClipboardRead));
+    }
+    return ClipboardTextFromDesktop(
+        clipboard_.ReadUtf8(kBriefClipboardRead, [this] { return layer_->keys.Count() > 0; }));
 }
 
 // Written through SDL: its window then owns the clipboard and serves the

@@ -49,12 +49,13 @@ public:
     void SleepMs(int ms, Waiting why) override;
     void WaitUntil(std::optional<std::int64_t> until, Waiting why, const std::function<bool()>& over) override;
     std::tm LocalTime() override;
+    void BeforeTimedWait() override;
     void TitleChanged(const Text& title) override;
     void PlaceWindow(int x, int y) override;
     void SetWindowIcon(int imageHandle) override;
     void GridResized() override;
     void GridChanged() override;
-    Text GetClipboardText() override;
+    Text GetClipboardText(ClipboardWait wait) override;
     void SetClipboardText(const Text& text) override;
     void StartCommand(const Text& commandLine) override;
     void RunCommandAndWait(const Text& commandLine) override;
@@ -66,9 +67,10 @@ public:
 private:
     static constexpr int kNoEnd = -1;
 
-    void StartSound();
+    std::unique_ptr<AudioDevice> OpenedSound();
     void OpenWindow();
     [[noreturn]] void EndStart(const StartFailure& failure);
+    void WaitForWindow() const;
     void AskToShowWindow();
     void ShowWindowAndWait();
     std::string CurrentTitle();
@@ -94,6 +96,7 @@ private:
     X11ClipboardReader clipboard_;                // the logic thread alone
     std::mutex titleMutex_;
     std::string title_;                           // UTF-8
+    std::atomic<bool> windowExists_{false};
     std::atomic<bool> showAsked_{false};
     std::atomic<bool> windowVisible_{false};
     std::atomic<bool> frameWanted_{true};

@@ -4,9 +4,11 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "desktop_geometry.h"
 #include "frame.h"
+#include "x11_windows.h"
 
 namespace {
 
@@ -51,6 +53,22 @@ Borders FrameBorders(SDL_Window* window)
         SDL_Delay(kBorderLookupMs);
     }
     return Borders{};   // no window manager frame
+}
+
+struct X11Window {
+    Display* display;
+    Window window;
+};
+
+// Nothing under another video driver than X11's.
+std::optional<X11Window> X11WindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
 }  // namespace
@@ -107,9 +125,14 @@ Uint32 DesktopWindow::Id() const
     return SDL_GetWindowID(window_);
 }
 
+// SDL gives WM_NAME the UTF-8 bytes as if they were Latin-1; clients that
+// read only WM_NAME would show "OktatÃ³".
 void DesktopWindow::SetTitle(const std::string& utf8)
 {
     SDL_SetWindowTitle(window_, utf8.c_str());
+    if (const std::optional<X11Window> x11 = X11WindowOf(window_)) {
+        x11_windows::SetLegacyWindowName(x11->display, x11->window, utf8);
+    }
 }
 
 void DesktopWindow::SetIcon(const Image& image)
@@ -260,9 +283,7 @@ void DesktopWindow::UseSmoothScaling(bool smooth)
 
 void DesktopWindow::SyncWithDisplay()
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-        XSync(info.info.x11.display, False);
+    if (const std::optional<X11Window> x11 = X11WindowOf(window_)) {
+        XSync(x11->display, False);
     }
 }

@@ -41,6 +41,8 @@ public:
     // How many more bytes the text may take; reading one byte more than this
     // shows a text that goes beyond the limit.
     std::size_t Room() const { return limit_ - text_.size(); }
+    // How many bytes of the text have arrived.
+    std::size_t Received() const { return text_.size(); }
     bool Incremental() const { return incremental_; }
 
     // The text kept, as UTF-8.

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <deque>
@@ -13,10 +14,10 @@
 
 namespace {
 
-// An owner that gives no answer, or no next chunk, for this long is taken
-// as not answering; a slow but working owner may take as long as it needs
-// for the whole text.
-constexpr auto kOwnerSilenceLimit = std::chrono::seconds(2);
+using Clock = std::chrono::steady_clock;
+
+// How often a wait that may be given up looks at its reason.
+constexpr auto kGiveUpLookInterval = std::chrono::milliseconds(20);
 // The most text kept: far beyond the 1,024,000 keys a pass can send (the
 // key after them must still be seen to raise the capacity error), yet a
 // bound on what a runaway owner can make the program hold.
@@ -28,6 +29,23 @@ constexpr char kPropertyName[] = "KOPZENIT_CLIPBOARD";
 
 struct XFreeDeleter {
     void operator()(unsigned char* data) const { XFree(data); }
+};
+
+// When the wait for the owner's next answer or chunk ends.
+class TransferClock {
+public:
+    explicit TransferClock(const ClipboardReadLimits& limits) : limits_(limits), started_(Clock::now()) {}
+
+    Clock::time_point NextDeadline(std::size_t received) const
+    {
+        const auto earned = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(received) / limits_.bytesPerExtraSecond));
+        return std::min(Clock::now() + limits_.answer, started_ + limits_.transfer + earned);
+    }
+
+private:
+    ClipboardReadLimits limits_;
+    Clock::time_point started_;
 };
 
 }  // namespace
@@ -44,14 +62,15 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    std::string ReadUtf8()
+    std::string ReadUtf8(const ClipboardReadLimits& limits, const std::function<bool()>& giveUp)
     {
+        giveUp_ = giveUp;
         if (XGetSelectionOwner(display_, clipboard_) == None) {
             return {};
         }
         for (const Atom target : {utf8String_, XA_STRING}) {
             SelectionTransfer transfer(kTextLimit);
-            switch (Transfer(target, transfer)) {
+            switch (Transfer(target, TransferClock(limits), transfer)) {
             case Outcome::Text:
                 return transfer.TakeUtf8Text();
             case Outcome::Refused:
@@ -85,11 +104,11 @@ private:
 
     // One request for the target, answered by one property or by an
     // incremental transfer.
-    Outcome Transfer(Atom target, SelectionTransfer& transfer)
+    Outcome Transfer(Atom target, const TransferClock& clock, SelectionTransfer& transfer)
     {
         XConvertSelection(display_, clipboard_, target, property_, window_, CurrentTime);
         XEvent event;
-        const bool answered = WaitForEvent(event, [&] {
+        const bool answered = WaitForEvent(event, clock.NextDeadline(0), [&] {
             return event.type == SelectionNotify && event.xselection.requestor == window_
                 && event.xselection.selection == clipboard_;
         });
@@ -104,7 +123,7 @@ private:
         // the first chunk; deleting each chunk asks for the next.
         SelectionTransfer::Step step = transfer.TakeAnswer(ReadProperty(transfer).view);
         while (step == SelectionTransfer::Step::AwaitChunk) {
-            const bool chunk = WaitForEvent(event, [&] {
+            const bool chunk = WaitForEvent(event, clock.NextDeadline(transfer.Received()), [&] {
                 return event.type == PropertyNotify && event.xproperty.window == window_
                     && event.xproperty.atom == property_ && event.xproperty.state == PropertyNewValue;
             });
@@ -161,13 +180,11 @@ private:
         return value;
     }
 
-    // Waits for the event the test picks out, discarding every other, at
-    // most the owner's silence limit.
+    // Waits for the event the test picks out, discarding every other, until
+    // the deadline or until the read is given up.
     template <class Wanted>
-    bool WaitForEvent(XEvent& event, Wanted wanted)
+    bool WaitForEvent(XEvent& event, Clock::time_point deadline, Wanted wanted)
     {
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point deadline = Clock::now() + kOwnerSilenceLimit;
         for (;;) {
             while (XPending(display_) > 0) {
                 XNextEvent(display_, &event);
@@ -175,9 +192,12 @@ private:
                     return true;
                 }
             }
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0 || (giveUp_ && giveUp_())) {
                 return false;
+            }
+            if (giveUp_) {
+                left = std::min<std::chrono::milliseconds>(left, kGiveUpLookInterval);
             }
             pollfd connection{ConnectionNumber(display_), POLLIN, 0};
             poll(&connection, 1, static_cast<int>(left.count()));
@@ -206,16 +226,17 @@ private:
     Atom property_;
     Window window_;
     std::deque<Window> abandoned_;
+    std::function<bool()> giveUp_;   // of the read under way
 };
 
 X11ClipboardReader::X11ClipboardReader() = default;
 
 X11ClipboardReader::~X11ClipboardReader() = default;
 
-std::string X11ClipboardReader::ReadUtf8()
+std::string X11ClipboardReader::ReadUtf8(const ClipboardReadLimits& limits, const std::function<bool()>& giveUp)
 {
     if (!connection_) {
         connection_ = Connection::Open();
     }
-    return connection_ ? connection_->ReadUtf8() : std::string();
+    return connection_ ? connection_->ReadUtf8(limits, giveUp) : std::string();
 }

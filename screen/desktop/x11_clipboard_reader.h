@@ -7,8 +7,31 @@
 // thread at a time.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+
+// How long a read waits for the clipboard's owner before it takes the
+// empty text: for each answer or chunk, and for the whole transfer, which
+// gets a second more for every bytesPerExtraSecond that arrive, so that a
+// long text from a working owner comes through while an owner that
+// trickles its text, or sends it again and again, cannot hold the reader.
+struct ClipboardReadLimits {
+    std::chrono::milliseconds answer;
+    std::chrono::milliseconds transfer;
+    std::size_t bytesPerExtraSecond;
+};
+
+// For a text the program waits for (the 64 MiB limit comes within two
+// minutes even at the slowest pace allowed).
+inline constexpr ClipboardReadLimits kPatientClipboardRead{std::chrono::seconds(2), std::chrono::seconds(5),
+                                                           512 * 1024};
+// For a loop that polls the clipboard and looks at the keyboard between
+// its reads, which a silent owner must not slow down.
+inline constexpr ClipboardReadLimits kBriefClipboardRead{std::chrono::milliseconds(500),
+                                                         std::chrono::milliseconds(500), 512 * 1024};
 
 class X11ClipboardReader {
 public:
@@ -18,10 +41,10 @@ public:
     X11ClipboardReader& operator=(const X11ClipboardReader&) = delete;
 
     // The clipboard's text as UTF-8. Empty when no program owns the
-    // clipboard, when its owner has no text or stops answering, or when
-    // there is no X display. Waits at most a few seconds for each answer
-    // or chunk of the owner, however long the whole text takes.
-    std::string ReadUtf8();
+    // clipboard, when its owner has no text or does not answer within the
+    // limits, when giveUp (looked at every few milliseconds while the
+    // reader waits) says so, or when there is no X display.
+    std::string ReadUtf8(const ClipboardReadLimits& limits, const std::function<bool()>& giveUp = {});
 
 private:
     class Connection;

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <cmath>
 #include <memory>
@@ -23,6 +25,20 @@ using FaceHandle = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 int RoundedPixels(FT_Pos value26Dot6)
 {
     return static_cast<int>((value26Dot6 + 32) >> 6);
+}
+
+// FreeType drops a table that runs past the end of the file, and a
+// TrueType font without its glyph table still loads: every glyph then
+// comes out empty. So a font cut short inside its glyphs is refused here.
+bool HasTable(FT_Face face, FT_ULong tag)
+{
+    FT_ULong length = 0;   // 0 asks only for the length: nothing is read
+    return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0;
+}
+
+bool HasItsGlyphTable(FT_Face face)
+{
+    return !HasTable(face, TTAG_loca) || HasTable(face, TTAG_glyf);
 }
 
 std::optional<int> AdvanceOfW(FT_Face face)
@@ -48,8 +64,8 @@ int BaselineRow(FT_Face face, int pixelHeight)
 
 // Draws the glyph's outline straight into its cell, so that however large
 // the outline claims to be, nothing beyond the cell is ever drawn or
-// allocated.
-void DrawGlyphInto(FT_Library library, FT_GlyphSlot slot, int baseline, GlyphSet& set, int byte)
+// allocated; false when it cannot be drawn.
+bool DrawGlyphInto(FT_Library library, FT_GlyphSlot slot, int baseline, GlyphSet& set, int byte)
 {
     FT_Bitmap cell{};
     cell.rows = static_cast<unsigned>(set.cell.height);
@@ -61,7 +77,22 @@ void DrawGlyphInto(FT_Library library, FT_GlyphSlot slot, int baseline, GlyphSet
     // The cell's bottom edge lies (height - baseline) pixels below the
     // baseline; a 26.6 fixed-point shift puts it at the bitmap's origin.
     FT_Outline_Translate(&slot->outline, 0, static_cast<FT_Pos>(set.cell.height - baseline) * 64);
-    FT_Outline_Get_Bitmap(library, &slot->outline, &cell);
+    return FT_Outline_Get_Bitmap(library, &slot->outline, &cell) == 0;
+}
+
+// A character the font lacks shows the font's own missing-glyph sign, which
+// renders as well; a glyph that cannot be loaded or drawn (a table cut
+// short) shows the font is damaged.
+bool DrawEveryGlyph(FT_Library library, FT_Face face, int baseline, GlyphSet& set)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t character = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
+        if (FT_Load_Char(face, character, FT_LOAD_NO_BITMAP) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE
+            || !DrawGlyphInto(library, face->glyph, baseline, set, byte)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,7 +114,7 @@ std::optional<GlyphSet> RenderTrueTypeFont(std::string_view fontBytes, int pixel
         return std::nullopt;
     }
     FaceHandle face(rawFace);
-    if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixelHeight)) != 0) {
+    if (!HasItsGlyphTable(face.get()) || FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixelHeight)) != 0) {
         return std::nullopt;
     }
     const std::optional<int> width = AdvanceOfW(face.get());
@@ -93,13 +124,8 @@ std::optional<GlyphSet> RenderTrueTypeFont(std::string_view fontBytes, int pixel
     GlyphSet set;
     set.cell = CellSize{*width, pixelHeight};
     set.coverage.assign(static_cast<std::size_t>(256) * set.cell.width * set.cell.height, 0);
-    const int baseline = BaselineRow(face.get(), pixelHeight);
-    for (int byte = 0; byte < 256; ++byte) {
-        const char32_t character = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
-        if (FT_Load_Char(face.get(), character, FT_LOAD_NO_BITMAP) == 0
-            && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-            DrawGlyphInto(library.get(), face->glyph, baseline, set, byte);
-        }
+    if (!DrawEveryGlyph(library.get(), face.get(), BaselineRow(face.get(), pixelHeight), set)) {
+        return std::nullopt;
     }
     return set;
 }

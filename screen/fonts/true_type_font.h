@@ -16,6 +16,7 @@ constexpr int kMaxCellWidthPerHeight = 4;
 // Every cell is as wide as the advance of the glyph W and pixelHeight high;
 // glyphs are placed on a common baseline and drawn clipped to the cell.
 // Nothing when the bytes cannot be read as a font, the height is not
-// positive or beyond kMaxCellHeight, or the W is more than
-// kMaxCellWidthPerHeight times as wide as the cell is high.
+// positive or beyond kMaxCellHeight, the W is more than
+// kMaxCellWidthPerHeight times as wide as the cell is high, or any of the
+// 256 glyphs cannot be loaded and drawn.
 std::optional<GlyphSet> RenderTrueTypeFont(std::string_view fontBytes, int pixelHeight);

@@ -87,6 +87,8 @@ public:
     // "icon WxH" (or "icon without image") and "error box CODE".
     const std::vector<Text>& Calls() const;
     int KeyChecks() const;                       // ReadKeyNoWait calls so far
+    // How each GetClipboardText call asked to wait, in order.
+    const std::vector<ClipboardWait>& ClipboardWaits() const;
     Text Clipboard() const;
 
     // ---- Backend
@@ -97,7 +99,7 @@ public:
     void PlaceWindow(int x, int y) override;
     void SetWindowIcon(int imageHandle) override;
     void GridResized() override;
-    Text GetClipboardText() override;
+    Text GetClipboardText(ClipboardWait wait) override;
     void SetClipboardText(const Text& text) override;
     void StartCommand(const Text& commandLine) override;
     void RunCommandAndWait(const Text& commandLine) override;

@@ -59,7 +59,7 @@ struct HeadlessBackend::State {
     std::vector<std::optional<Image>> icons;
     std::vector<Text> calls;
     int keyChecks = 0;
-    int clipboardReads = 0;
+    std::vector<ClipboardWait> clipboardWaits;
 
     void AddEvent(TimedEvent event)
     {
@@ -194,6 +194,7 @@ int HeadlessBackend::IconsSet() const { return static_cast<int>(state_->icons.si
 const std::vector<std::optional<Image>>& HeadlessBackend::Icons() const { return state_->icons; }
 const std::vector<Text>& HeadlessBackend::Calls() const { return state_->calls; }
 int HeadlessBackend::KeyChecks() const { return state_->keyChecks; }
+const std::vector<ClipboardWait>& HeadlessBackend::ClipboardWaits() const { return state_->clipboardWaits; }
 Text HeadlessBackend::Clipboard() const { return state_->clipboard; }
 
 // ---- Backend
@@ -268,10 +269,12 @@ void HeadlessBackend::GridResized()
                             ", " + font);
 }
 
-Text HeadlessBackend::GetClipboardText()
+// The simulated clipboard answers at once, however patient the read.
+Text HeadlessBackend::GetClipboardText(ClipboardWait wait)
 {
     State& s = *state_;
-    const auto arriving = s.clipboardAtRead.find(++s.clipboardReads);
+    s.clipboardWaits.push_back(wait);
+    const auto arriving = s.clipboardAtRead.find(static_cast<int>(s.clipboardWaits.size()));
     if (arriving != s.clipboardAtRead.end()) {
         s.clipboard = arriving->second;
     }

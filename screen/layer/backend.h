@@ -30,6 +30,9 @@ public:
     // through the looks, as long as it ends on the same conditions.
     virtual void WaitUntil(std::optional<std::int64_t> until, Waiting why, const std::function<bool()>& over);
     virtual std::tm LocalTime() = 0;
+    // Told before a wait that is measured from its start (WaitForKey with
+    // seconds, DelaySeconds) reads the clock.
+    virtual void BeforeTimedWait() {}
 
     static constexpr int kLookMs = 9;
 
@@ -43,7 +46,7 @@ public:
     virtual void GridChanged() {}
 
     // ---- clipboard, in code page 1250 with CR LF line ends
-    virtual Text GetClipboardText() = 0;
+    virtual Text GetClipboardText(ClipboardWait wait) = 0;
     virtual void SetClipboardText(const Text& text) = 0;
 
     // ---- other programs

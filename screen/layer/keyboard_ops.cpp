@@ -71,6 +71,9 @@ void WaitForKey(std::optional<double> seconds)
 {
     Layer& layer = TheLayer();
     const bool timed = seconds && *seconds > 0;
+    if (timed) {
+        layer.backend.BeforeTimedWait();
+    }
     const std::int64_t deadline = layer.backend.NowMs() + (timed ? std::llround(*seconds * 1000.0) : 0);
     const std::uint64_t pressesBefore = layer.keys.Presses();
     layer.backend.WaitUntil(timed ? std::optional(deadline) : std::nullopt,

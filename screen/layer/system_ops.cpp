@@ -2,9 +2,9 @@
 #include "layer.h"
 #include "screen.h"
 
-Text GetClipboardText()
+Text GetClipboardText(ClipboardWait wait)
 {
-    return TheLayer().backend.GetClipboardText();
+    return TheLayer().backend.GetClipboardText(wait);
 }
 
 void SetClipboardText(const Text& text)

@@ -29,6 +29,7 @@ Text JoinedFields(int a, int b, int c, const char* separator, int width)
 void DelaySeconds(double seconds)
 {
     Backend& backend = TheLayer().backend;
+    backend.BeforeTimedWait();
     SleepUntil(backend, backend.NowMs() + std::llround(std::max(0.0, seconds) * 1000.0));
 }
 

@@ -342,6 +342,21 @@ std::string Latin1ToUtf8(std::string_view latin1)
     return utf8;
 }
 
+std::optional<std::string> Utf8ToLatin1(std::string_view utf8)
+{
+    std::string latin1;
+    latin1.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const Utf8Character character = DecodeUtf8(utf8);
+        if (character.length == 0 || character.codePoint > 0xFF) {
+            return std::nullopt;
+        }
+        latin1 += static_cast<char>(character.codePoint);
+        utf8.remove_prefix(character.length);
+    }
+    return latin1;
+}
+
 char32_t Cp437ToUnicode(std::uint8_t byte)
 {
     static const std::array<char32_t, 256> table = MakeCp437Table();

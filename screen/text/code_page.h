@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1250(std::string_view utf8);
 // ISO 8859-1 (an X11 STRING) to UTF-8.
 std::string Latin1ToUtf8(std::string_view latin1);
+// UTF-8 to ISO 8859-1; nothing when a character lies beyond it or a
+// sequence is broken.
+std::optional<std::string> Utf8ToLatin1(std::string_view utf8);
 // The character a code page 437 byte shows, the symbols of 1..31 and 127
 // included (0 is a blank).
 char32_t Cp437ToUnicode(std::uint8_t byte);

@@ -466,3 +466,40 @@ e2e_pixels_differing() {
     echo "${result%% *}"
   fi
 }
+
+# The window's picture once it has stayed the same for a quarter of a
+# second (at most 10 s), as a check sum.
+e2e_settled_picture() {
+  local id=$1 last now
+  last=$(xwd -silent -id "$id" | md5sum)
+  for _ in $(seq 40); do
+    sleep 0.25
+    now=$(xwd -silent -id "$id" | md5sum)
+    [ "$now" == "$last" ] && break
+    last=$now
+  done
+  echo "$last"
+}
+
+# Presses the keys in the window once its picture has settled and waits
+# until the picture differs from that, looking every 50 ms, at most
+# <seconds>; prints the seconds from the presses to the change, or 999999
+# when none came.
+e2e_seconds_from_keys_to_change() {
+  local id=$1 seconds=$2 before pressed deadline
+  shift 2
+  e2e_focus "$id"
+  before=$(e2e_settled_picture "$id")
+  xdotool key --delay 40 "$@"
+  pressed=$(e2e_now)
+  deadline=$(e2e_deadline "$seconds")
+  while e2e_before "$deadline"; do
+    if [ "$(xwd -silent -id "$id" | md5sum)" != "$before" ]; then
+      e2e_seconds "$pressed" "$(e2e_now)"
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_log "the window's picture did not change within $seconds s of the keys $*"
+  echo 999999
+}

@@ -36,3 +36,17 @@ e2e_check_eq "a STRING text read, as bytes" "6f 72 fc 6c" "$(od -An -tx1 -v "$la
 e2e_keys "$window" space
 e2e_wait_exit "$E2E_PID" 10
 e2e_check_eq "exit code" 0 "$E2E_EXIT"
+
+# 64 MiB, the most the reader keeps, from a working owner in chunks: read
+# whole within the whole transfer's deadline, however long it takes.
+big_text=$E2E_DIR/big.txt
+big_file=$E2E_DIR/big.bin
+head -c $((64 * 1024 * 1024)) /dev/zero | tr '\0' 'a' >"$big_text"
+e2e_set_clipboard_file "$big_text"
+e2e_start "$E2E_TEST_BIN/clipboard_driver" "$big_file"
+window=$(e2e_window_of_pid "$E2E_PID" 120)
+for _ in $(seq 1200); do [ -s "$big_file.offered" ] && break; sleep 0.05; done
+e2e_check "the 64 MiB text read whole" cmp -s "$big_text" "$big_file"
+e2e_keys "$window" space
+e2e_wait_exit "$E2E_PID" 10
+e2e_check_eq "exit code" 0 "$E2E_EXIT"

@@ -9,7 +9,7 @@ source "$(dirname "$0")/veda.sh"
 # the start, one "x y width height" a line (the outer corner, the client area).
 sights_of_window() {
   local seconds=$1 program=$2
-  "$E2E_TEST_BIN/window_watch" "$seconds" "$E2E_BIN/$program" | awk '{ print $3, $4, $5, $6 }'
+  "$E2E_TEST_BIN/window_watch" "$seconds" "$E2E_BIN/$program" | awk '$2 != "end" { print $3, $4, $5, $6 }'
 }
 
 e2e_start_display

@@ -7,7 +7,7 @@ e2e_start_display
 e2e_copy_bin
 e2e_without_sound
 
-veda_start
+veda_start_watched
 veda_check_window
 e2e_check "the window shows the icon file" veda_shows_the_icon_file
 veda_check_times_out

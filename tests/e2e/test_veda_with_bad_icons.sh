@@ -20,9 +20,9 @@ for icon in "$kept/png-2x2-cut-at-64.png" "$kept/svg-behind-jpeg-mark.jpg" "$kep
   else
     cp "$icon" "$E2E_BIN/qx7rvicon.bmp"
   fi
-  veda_start
+  veda_start_watched
   veda_check_window
   e2e_check "the window shows an icon not its own" veda_shows_another_icon
   veda_check_times_out
-  e2e_check_eq "messages" "" "$(cat "$E2E_DIR/veda.out" "$E2E_DIR/veda.err")"
+  e2e_check_eq "messages" "" "$(veda_watched_messages)"
 done

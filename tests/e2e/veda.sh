@@ -56,12 +56,41 @@ veda_shows_the_icon_file() {
 
 veda_shows_another_icon() { ! veda_shows_the_icon_file; }
 
-# Waits for the notice to end by itself and checks the time it was up. Its
-# wait of 3 s begins just before the window is seen in shape; on a busy
-# machine that sight may come late, so the lower bound leaves room.
+# Starts veda from the copied bin folder under window_watch, which sees on
+# one clock the moment its window is first mapped and the moment it ends;
+# waits until the window has its place and size. Sets VEDA_WINDOW,
+# VEDA_WATCH (the watch's lines) and E2E_PID (the watch's). The notice's
+# own output goes to window_watch.err and, after the watch's lines, .out.
+veda_start_watched() {
+  VEDA_WATCH=$E2E_DIR/window_watch.out
+  e2e_start "$E2E_TEST_BIN/window_watch" 30 "$E2E_BIN/veda"
+  local deadline
+  deadline=$(e2e_deadline 10)
+  VEDA_WINDOW=
+  while [ -z "$VEDA_WINDOW" ] && e2e_before "$deadline"; do
+    VEDA_WINDOW=$(awk '$2 ~ /^0x/ { print $2; exit }' "$VEDA_WATCH" 2>/dev/null || true)
+    sleep 0.02
+  done
+  [ -n "$VEDA_WINDOW" ] || e2e_fail "the notice showed no window"
+  e2e_wait_window_shape "$VEDA_WINDOW" "$VEDA_SIZE" "$VEDA_PLACE" ||
+    e2e_fail "the notice window did not reach its place and size"
+}
+
+# What the notice said on its stdout and stderr when watched.
+veda_watched_messages() {
+  cat "$E2E_DIR/window_watch.err"
+  grep -Ev '^[0-9]+ (0x[0-9a-f]+ -?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+|end -?[0-9]+)$' "$VEDA_WATCH" || true
+}
+
+# Waits for the watched notice to end by itself and checks its exit code
+# and the time its window was up: its 3 s, counted from a window that is
+# there, measured from the window's first mapping to the process's end.
 veda_check_times_out() {
-  e2e_wait_exit "$E2E_PID" 10
-  e2e_check_eq "exit code" 0 "$E2E_EXIT"
-  e2e_check_between "seconds from the start to the end" "$(e2e_seconds "$E2E_STARTED" "$E2E_ENDED")" 2.95 10
-  e2e_check_between "seconds from the set-up to the end" "$(e2e_seconds "$VEDA_SHAPED" "$E2E_ENDED")" 2 4.5
+  e2e_wait_exit "$E2E_PID" 40
+  local mapped ended code
+  mapped=$(awk '$2 ~ /^0x/ { print $1; exit }' "$VEDA_WATCH")
+  read -r ended code <<<"$(awk '$2 == "end" { print $1, $3 }' "$VEDA_WATCH")"
+  e2e_check_eq "exit code" 0 "${code:-none}"
+  e2e_check_between "seconds from the window's first mapping to the end" \
+    "$(awk -v a="$mapped" -v b="${ended:-0}" 'BEGIN { printf "%.3f", (b - a) / 1000 }')" 2.95 4.5
 }

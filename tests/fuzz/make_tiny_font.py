@@ -3,7 +3,9 @@
 chosen, so that the same few lines make the fuzzers' seed and fonts with
 absurd cells.
 
-usage: make_tiny_font.py OUTPUT.ttf [UNITS_PER_EM [ADVANCE]]
+usage: make_tiny_font.py OUTPUT.ttf [UNITS_PER_EM [ADVANCE [CUT_BYTES]]]
+
+CUT_BYTES leaves that many bytes off the font's end.
 """
 
 import struct
@@ -65,22 +67,26 @@ def font(units_per_em, advance):
     count = len(tables)
     search = 16 * (1 << (count.bit_length() - 1))
     out = struct.pack(">IHHHH", 0x00010000, count, search, count.bit_length() - 1, count * 16 - search)
-    offset = 12 + 16 * count
-    body = b""
+    # The glyphs come last, as in most fonts, so that a font cut short
+    # keeps every table but the glyphs' whole.
+    offsets, body = {}, b""
+    for tag in sorted(tables, key=lambda tag: tag == b"glyf"):
+        offsets[tag] = 12 + 16 * count + len(body)
+        body += tables[tag] + b"\0" * (-len(tables[tag]) % 4)
     for tag in sorted(tables):
-        data = tables[tag]
-        out += tag + struct.pack(">III", table_checksum(data), offset + len(body), len(data))
-        body += data + b"\0" * (-len(data) % 4)
+        out += tag + struct.pack(">III", table_checksum(tables[tag]), offsets[tag], len(tables[tag]))
     return out + body
 
 
 def main():
-    if len(sys.argv) not in (2, 3, 4):
+    if len(sys.argv) not in (2, 3, 4, 5):
         sys.exit(__doc__)
     units = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     advance = int(sys.argv[3]) if len(sys.argv) > 3 else units * 3 // 5
+    cut = int(sys.argv[4]) if len(sys.argv) > 4 else 0
+    whole = font(units, advance)
     with open(sys.argv[1], "wb") as out:
-        out.write(font(units, advance))
+        out.write(whole[:len(whole) - cut])
 
 
 main()

@@ -6,6 +6,11 @@
 //
 // The outer corner is the client area's less the frame's sizes the window
 // manager gives in _NET_FRAME_EXTENTS; the size is the client area's.
+// When the program ends by itself, one more line gives the moment and its
+// exit code, and the watch ends:
+//
+//   <ms since the start> end <exit code>
+//
 // After <seconds> the program is stopped (SIGTERM) and the watch ends.
 //
 //   window_watch <seconds> <program> [arguments...]
@@ -70,7 +75,17 @@ int main(int argc, char** argv)
         _exit(127);
     }
     std::map<Window, Geometry> seen;
+    const auto msSinceStart = [started] {
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+    };
+    int status = 0;
     while (std::chrono::steady_clock::now() - started < seconds) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::printf("%lld end %d\n", msSinceStart(), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            XCloseDisplay(display);
+            return 0;
+        }
         for (Window window : x_windows::WindowsOf(display, child)) {
             Geometry geometry;
             if (!ViewableGeometry(display, window, extentsAtom, geometry)) {
@@ -81,9 +96,7 @@ int main(int argc, char** argv)
                 continue;
             }
             seen[window] = geometry;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
-                                                                                  - started);
-            std::printf("%lld 0x%lx %d %d %u %u\n", static_cast<long long>(ms.count()), window,
+            std::printf("%lld 0x%lx %d %d %u %u\n", msSinceStart(), window,
                         std::get<0>(geometry), std::get<1>(geometry), std::get<2>(geometry), std::get<3>(geometry));
             std::fflush(stdout);
         }

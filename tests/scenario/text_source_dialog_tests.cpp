@@ -115,6 +115,7 @@ TEST_P(ClipboardTextTest, IsTakenAsItIsAndOnlyTheBeaconTextIsTyped)
     ExpectBeaconRowOnly("");
     EXPECT_EQ(state().sendText, GetParam());
     EXPECT_EQ(state().beaconText, "");
+    EXPECT_EQ(machine().ClipboardWaits(), std::vector<ClipboardWait>{ClipboardWait::Patient});
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTextTest,
@@ -149,6 +150,8 @@ TEST_F(TextSourceTest, EditorCopyWaitsForTextOnTheClipboard)
     // Both questions are asked on every test, so the text found by the third
     // read still takes a fourth key check.
     EXPECT_EQ(machine().KeyChecks(), 4);
+    // A slow owner never holds up the Esc check.
+    EXPECT_EQ(machine().ClipboardWaits(), std::vector<ClipboardWait>(3, ClipboardWait::BetweenKeyChecks));
 }
 
 TEST_F(TextSourceTest, EditorCopyDropsOneKeyPerTest)

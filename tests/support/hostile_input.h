@@ -12,6 +12,7 @@
 
 #include "byte_order.h"
 #include "clipboard_text.h"
+#include "icon_scale.h"
 #include "image_bank.h"
 #include "png_check.h"
 #include "stderr_capture.h"
@@ -41,8 +42,18 @@ inline std::string WithRightCheckSums(std::string png)
     return png;
 }
 
+// The icon the desktop gets of an image: within one X request's bounds.
+inline std::string DesktopIconFault(const Image& image)
+{
+    const Image icon = IconForDesktop(image);
+    const bool fits = icon.width >= 1 && icon.height >= 1 && icon.width <= kLargestIconSide
+        && icon.height <= kLargestIconSide && icon.rgba.size() == static_cast<std::size_t>(icon.width) * icon.height
+        && icon.rgba.size() <= kMostIconPixels;
+    return fits ? "" : "a desktop icon of " + std::to_string(icon.width) + " x " + std::to_string(icon.height);
+}
+
 // An icon file's bytes: no image, or one within the bounds with all its
-// pixels; silent either way.
+// pixels, whose desktop icon fits one X request; silent either way.
 inline std::string ImageOutcomeFault(const std::string& bytes)
 {
     StderrCapture errors;
@@ -57,7 +68,7 @@ inline std::string ImageOutcomeFault(const std::string& bytes)
         return "an image of " + std::to_string(image->width) + " x " + std::to_string(image->height) + " with "
             + std::to_string(image->rgba.size()) + " pixels";
     }
-    return "";
+    return DesktopIconFault(*image);
 }
 
 // A mutated PNG nearly always fails its chunks' check sums, which would

@@ -75,6 +75,19 @@ TEST(Latin1ToUtf8, GivesEveryByteItsCharacter)
     EXPECT_EQ(Latin1ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+TEST(Utf8ToLatin1, TakesBackEveryLatin1Character)
+{
+    EXPECT_EQ(Utf8ToLatin1("A\u00E1\u00F5\u00FF\u0080"), "A\xE1\xF5\xFF\x80");
+    EXPECT_EQ(Utf8ToLatin1(""), "");
+}
+
+TEST(Utf8ToLatin1, RefusesWhatLatin1Lacks)
+{
+    for (const char* utf8 : {"o\u0151", "\u20AC", "a\xC3", "\xC0\x80", "\xED\xA0\x80"}) {
+        EXPECT_EQ(Utf8ToLatin1(utf8), std::nullopt) << utf8;
+    }
+}
+
 TEST(Cp1250ToUtf8, UndefinedBytesBecomeAQuestionMark)
 {
     EXPECT_EQ(Cp1250ToUtf8("a\x81" "b\x98"), "a?b?");

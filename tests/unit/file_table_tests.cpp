@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -93,4 +97,43 @@ TEST_F(FileTableTest, FullDeviceIsError75)
     }
     ASSERT_EQ(files_.AppendOpen("/dev/full", 3), 0);
     EXPECT_EQ(files_.Write(3, "x"), 75);
+}
+
+// Neither waits for a reader nor is written: refused as no file at all.
+TEST_F(FileTableTest, FifoOrSocketIsError53)
+{
+    const std::string fifo = PathOf("fifo.log");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(files_.AppendOpen(fifo, 1), 53);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(files_.AppendOpen(fifo, 1), 53);   // a reader does not make it a file
+    ::close(reader);
+
+    const std::string socketPath = PathOf("socket.log");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(files_.AppendOpen(socketPath, 1), 53);
+    ::close(listener);
+    EXPECT_FALSE(files_.IsOpen(1));
+}
+
+TEST_F(FileTableTest, LinkToTheNullDeviceIsWritten)
+{
+    const std::string link = PathOf("dodadorur.log");
+    fs::create_symlink("/dev/null", link);
+    ASSERT_EQ(files_.AppendOpen(link, 1), 0);
+    EXPECT_EQ(files_.Write(1, "x"), 0);
+}
+
+TEST_F(FileTableTest, NumberAlreadyOpenIsError55)
+{
+    ASSERT_EQ(files_.AppendOpen(PathOf("a"), 1), 0);
+    EXPECT_EQ(files_.AppendOpen(PathOf("b"), 1), 55);
+    EXPECT_EQ(files_.Write(1, "x"), 0);
+    EXPECT_EQ(FileBytes(PathOf("a")), "x");
 }

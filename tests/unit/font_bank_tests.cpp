@@ -180,6 +180,21 @@ TEST(TrueTypeFonts, FrameBeyondTheLargestTextureGivesMinusOne)
     EXPECT_EQ(fonts.Load(kCousine, 16, "MONOSPACE", 120, 513), -1);
 }
 
+// Its tables are whole, its glyphs run past the end of the file: no glyph
+// loads, so none would be drawn.
+TEST(TrueTypeFonts, FontCutShortGivesMinusOne)
+{
+    const TempFolder folder("fonts");
+    const std::filesystem::path cut = folder.path() / "cut.ttf";
+    std::filesystem::copy_file(kCousine, cut);
+    std::filesystem::resize_file(cut, 100000);
+    const std::filesystem::path tinyCut = std::string(KOPZENIT_FUZZ_REGRESSIONS) + "/font/glyphs-cut-short.ttf";
+    FontBank fonts;
+    EXPECT_EQ(fonts.Load(cut, 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_EQ(fonts.Load(tinyCut, 16, "MONOSPACE", 120, 55), -1);
+    EXPECT_FALSE(fonts.IsLoaded(32));
+}
+
 TEST(TrueTypeFonts, PixelHeightBeyond256GivesMinusOne)
 {
     FontBank fonts;
