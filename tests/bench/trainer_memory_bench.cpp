@@ -7,10 +7,14 @@
 //
 //   trainer_memory_bench                 the logic on the headless backend
 //   trainer_memory_bench build/bin/trainer
-//                                        also the desktop trainer, driven with
-//                                        xdotool on the X server of DISPLAY
-//                                        (xclip sets the clipboard; sound goes
-//                                        to OpenAL Soft's null output)
+//                                        also the desktop trainer, run from
+//                                        its folder and driven with xdotool
+//                                        on the X server of DISPLAY (xclip
+//                                        owns the clipboard; sound goes to
+//                                        OpenAL Soft's null output), beside
+//                                        the bare window of this program's
+//                                        folder (bare_window), the reference
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,23 +123,58 @@ int RunShell(const std::string& command)
     return std::system(command.c_str());
 }
 
-// The trainer writes its log beside itself, so a copy of it runs in the
-// bench's own folder.
-std::optional<pid_t> StartTrainer(const std::filesystem::path& program, const std::filesystem::path& folder)
+// Started as it is, from its own folder (the screen font beside it makes
+// the trainer's window its real size); sound goes to OpenAL Soft's null
+// output. The restarts send no pass, so the send log there stays as it was.
+std::optional<pid_t> Start(const std::filesystem::path& program)
 {
-    const std::filesystem::path copy = folder / program.filename();
-    std::error_code error;
-    std::filesystem::copy_file(program, copy, error);
-    if (error) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid > 0 ? std::optional(pid) : std::nullopt;
+}
+
+void End(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// xclip owns the clipboard with the text until it is ended; it runs in the
+// foreground, silent, so that it is this program's child and holds none of
+// its outputs open.
+std::optional<pid_t> OwnClipboard(const Text& text)
+{
+    int input[2];
+    if (pipe(input) != 0) {
         return std::nullopt;
     }
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        execl(copy.c_str(), copy.c_str(), static_cast<char*>(nullptr));
+        dup2(input[0], STDIN_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        close(input[0]);
+        close(input[1]);
+        close(nowhere);
+        execlp("xclip", "xclip", "-selection", "clipboard", "-quiet", static_cast<char*>(nullptr));
         _exit(127);
     }
-    return pid > 0 ? std::optional(pid) : std::nullopt;
+    close(input[0]);
+    const bool written = write(input[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(input[1]);
+    if (pid <= 0) {
+        return std::nullopt;
+    }
+    if (!written) {
+        End(pid);
+        return std::nullopt;
+    }
+    return pid;
 }
 
 // A key pressed in the trainer's window, activated first as by a user.
@@ -147,34 +186,38 @@ void PressKey(pid_t pid, const std::string& key)
     std::this_thread::sleep_for(kKeyGap);
 }
 
-void MeasureDesktop(const std::string& program)
+// The bare window with its one full texture, the reference, runs beside the
+// trainer all along: the pages of the libraries both map count as shared
+// for both, not as private for whichever runs alone.
+void MeasureDesktop(const std::filesystem::path& trainer, const std::filesystem::path& bareWindow)
 {
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::printf("desktop trainer: no DISPLAY, not measured\n");
-        return;
-    }
-    RunShell("printf %s '" + kClipboardText + "' | xclip -selection clipboard");
-    TempFolder folder("trainer-memory-bench");
-    const std::optional<pid_t> pid = StartTrainer(program, folder.path());
-    if (!pid) {
-        std::printf("desktop trainer: cannot start %s\n", program.c_str());
-        return;
-    }
-    const std::string pidText = std::to_string(*pid);
-    std::this_thread::sleep_for(kStartTime);
-    std::printf("desktop trainer %s:\n", program.c_str());
-    PrintMemory("at the main menu", MemoryOf(pidText));
-    for (int restart = 1; restart <= kRestarts; ++restart) {
-        for (const char* key : {"t", "v", "Return", "2", "0", "r"}) {
-            PressKey(*pid, key);
-        }
+    const std::optional<pid_t> clipboardOwner = OwnClipboard(kClipboardText);
+    const std::optional<pid_t> bare = Start(bareWindow);
+    const std::optional<pid_t> pid = Start(trainer);
+    if (clipboardOwner && bare && pid) {
+        const std::string pidText = std::to_string(*pid);
         std::this_thread::sleep_for(kStartTime);
-        if (restart % 5 == 0) {
-            PrintMemory(("after " + std::to_string(restart) + " restarts").c_str(), MemoryOf(pidText));
+        std::printf("desktop trainer %s, beside the bare window %s:\n", trainer.c_str(), bareWindow.c_str());
+        PrintMemory("bare window", MemoryOf(std::to_string(*bare)));
+        PrintMemory("at the main menu", MemoryOf(pidText));
+        for (int restart = 1; restart <= kRestarts; ++restart) {
+            for (const char* key : {"t", "v", "Return", "2", "0", "r"}) {
+                PressKey(*pid, key);
+            }
+            std::this_thread::sleep_for(kStartTime);
+            if (restart % 5 == 0) {
+                PrintMemory(("after " + std::to_string(restart) + " restarts").c_str(), MemoryOf(pidText));
+            }
+        }
+        PrintMemory("bare window", MemoryOf(std::to_string(*bare)));
+    } else {
+        std::printf("desktop trainer: cannot start xclip, %s or %s\n", bareWindow.c_str(), trainer.c_str());
+    }
+    for (const std::optional<pid_t>& started : {pid, bare, clipboardOwner}) {
+        if (started) {
+            End(*started);
         }
     }
-    kill(*pid, SIGTERM);
-    waitpid(*pid, nullptr, 0);
 }
 
 }  // namespace
@@ -183,8 +226,13 @@ int main(int argc, char** argv)
 {
     MeasureHeadless("T V Enter 2 0 R", kRestartAtSelection);
     MeasureHeadless("T V Enter 2 0 T x R (a pass of \"PARIS\")", kRestartAfterPass);
-    if (argc > 1) {
-        MeasureDesktop(argv[1]);
+    if (argc <= 1) {
+        return 0;
     }
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::printf("desktop trainer: no DISPLAY, not measured\n");
+        return 0;
+    }
+    MeasureDesktop(argv[1], std::filesystem::canonical(argv[0]).parent_path() / "bare_window");
     return 0;
 }

@@ -1,11 +1,15 @@
-// The built trainer seen from outside, under an X server:
-//   - start-up: when its window is first seen, and when the main menu is
-//     complete (the last drawing into the window before it stays still, as
-//     the X server's damage reports tell, so no picture is read back then);
-//   - idle: the processor time it takes at the main menu over 10 s;
-//   - key to changed pixels: typed letters in the text-typing line, each
-//     sent as a key event to the window and timed until its echo shows;
-//   - sending: the processor time over 10 s of sending the typed letters
+// The built trainer seen from outside, under an X server, after the bare
+// window of the same size (bare_window beside this program) in the same run:
+//   - start-up: when its window is first seen, and when the main menu (the
+//     bare window's first picture) is complete: the last drawing into the
+//     window before it stays still, as the X server's damage reports tell,
+//     so no picture is read back then;
+//   - idle: the processor time it takes at the main menu over 10 s, and its
+//     wake-ups (the context switches of all its threads);
+//   - key to changed pixels: typed letters in the text-typing line (any key
+//     in the bare window), each sent as a key event to the window and timed
+//     until its echo shows;
+//   - sending (the trainer alone): the processor time over 10 s of sending the typed letters
 //     at 12 WPM with the echo (the send log, dodadorur.log beside the
 //     trainer, gets the pass).
 //
@@ -182,8 +186,6 @@ double Total(const std::map<long, double>& threads)
     return total;
 }
 
-// The processor time over the seconds, of the whole process and of each
-// thread that took at least 0.05 % of a core.
 // The thread's name; the window's thread is the process's first.
 std::string ThreadName(pid_t pid, long thread)
 {
@@ -196,19 +198,51 @@ std::string ThreadName(pid_t pid, long thread)
     return name + " (" + std::to_string(thread) + ")";
 }
 
+// Each thread's wake-ups so far, by thread id: its context switches, the
+// voluntary ones (it slept and was woken) and the others alike.
+std::map<long, long> ThreadWakeUps(pid_t pid)
+{
+    std::map<long, long> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream status(task.path() / "status");
+        long switches = 0;
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.find("ctxt_switches:") != std::string::npos) {
+                switches += std::stol(line.substr(line.find(':') + 1));
+            }
+        }
+        threads[std::stol(task.path().filename().string())] = switches;
+    }
+    return threads;
+}
+
+// The processor time and the wake-ups over the seconds, of the whole
+// process and of each thread that took at least 0.05 % of a core or woke.
 void PrintCpuOver(pid_t pid, double seconds, const char* what)
 {
     const std::map<long, double> threadsBefore = ThreadCpuSeconds(pid);
+    const std::map<long, long> wakeUpsBefore = ThreadWakeUps(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const std::map<long, double> threadsAfter = ThreadCpuSeconds(pid);
+    const std::map<long, long> wakeUpsAfter = ThreadWakeUps(pid);
     const double used = Total(threadsAfter) - Total(threadsBefore);
-    std::printf("%s: %.3f s of CPU in %.0f s (%.2f %% of one core); by thread:", what, used, seconds,
-                100 * used / seconds);
+    long wakeUps = 0;
+    for (const auto& [thread, now] : wakeUpsAfter) {
+        wakeUps += now - (wakeUpsBefore.contains(thread) ? wakeUpsBefore.at(thread) : 0);
+    }
+    std::printf("%s: %.3f s of CPU in %.0f s (%.3f %% of one core), %ld wake-ups; by thread:", what, used,
+                seconds, 100 * used / seconds, wakeUps);
     for (const auto& [thread, now] : threadsAfter) {
         const auto earlier = threadsBefore.find(thread);
         const double threadUsed = now - (earlier == threadsBefore.end() ? 0 : earlier->second);
-        if (threadUsed >= 0.0005 * seconds) {
-            std::printf(" %s %.2f %%;", ThreadName(pid, thread).c_str(), 100 * threadUsed / seconds);
+        const long threadWakeUps = wakeUpsAfter.contains(thread)
+            ? wakeUpsAfter.at(thread) - (wakeUpsBefore.contains(thread) ? wakeUpsBefore.at(thread) : 0)
+            : 0;
+        if (threadUsed >= 0.0005 * seconds || threadWakeUps > 0) {
+            std::printf(" %s %.3f %% %ld wake-ups;", ThreadName(pid, thread).c_str(), 100 * threadUsed / seconds,
+                        threadWakeUps);
         }
     }
     std::printf("\n");
@@ -246,10 +280,10 @@ std::optional<double> WaitForChange(Display* display, Window window, Band band, 
     return std::nullopt;
 }
 
-std::string DefaultTrainer(const char* self)
+// The folder this program lies in: test-bin, beside the programs' bin.
+std::filesystem::path BenchFolder(const char* self)
 {
-    const std::filesystem::path bench = std::filesystem::canonical(std::filesystem::path(self));
-    return (bench.parent_path().parent_path() / "bin" / "trainer").string();
+    return std::filesystem::canonical(std::filesystem::path(self)).parent_path();
 }
 
 int Fail(pid_t child, const char* why)
@@ -260,19 +294,59 @@ int Fail(pid_t child, const char* why)
     return 1;
 }
 
-int Measure(Display* display, const std::string& trainer)
+// A program measured: the keys that lead from its first picture to a
+// place where a typed letter echoes, and whether it then sends the letters.
+struct Subject {
+    const char* name;
+    std::string path;
+    std::vector<KeySym> toTyping;
+    bool sends;
+};
+
+// The median, fastest and slowest milliseconds from a key to changed pixels.
+std::optional<std::vector<double>> KeyLatencies(Display* display, Window window, DamageWatch& drawing,
+                                                Clock::time_point started)
 {
+    // The first letter shows which rows the echo is on; only those are
+    // looked at then, so the looking takes little of the X server's time.
+    int rowBytes = 0;
+    const std::vector<char> beforeFirst = Picture(display, window, {}, &rowBytes);
+    SendKey(display, window, XK_x);
+    drawing.LastDrawingBeforeStill(started);
+    const Band echoRows = ChangedBand(beforeFirst, Picture(display, window), rowBytes);
+    if (echoRows.height == 0) {
+        return std::nullopt;
+    }
+    std::vector<double> latencies;
+    for (int sample = 0; sample < kLatencySamples; ++sample) {
+        const std::vector<char> before = Picture(display, window, echoRows);
+        const auto sent = Clock::now();
+        SendKey(display, window, XK_a + sample % 26);
+        const std::optional<double> took = WaitForChange(display, window, echoRows, before, sent);
+        if (!took) {
+            return std::nullopt;
+        }
+        latencies.push_back(*took);
+        std::this_thread::sleep_for(kBetweenKeys);
+    }
+    std::sort(latencies.begin(), latencies.end());
+    return latencies;
+}
+
+int Measure(Display* display, const Subject& subject)
+{
+    std::printf("---- %s (%s)\n", subject.name, subject.path.c_str());
     const auto started = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(trainer.c_str(), trainer.c_str(), static_cast<char*>(nullptr));
+        execl(subject.path.c_str(), subject.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 
     std::optional<Window> window;
     while (!(window = FindWindowOf(display, child))) {
         if (Clock::now() - started > kGiveUpAfter) {
-            return Fail(child, "the trainer's window was not made");
+            return Fail(child, "the window was not made");
         }
         std::this_thread::sleep_for(kLookInterval);
     }
@@ -282,62 +356,42 @@ int Measure(Display* display, const std::string& trainer)
     }
     while (!Viewable(display, *window)) {
         if (Clock::now() - started > kGiveUpAfter) {
-            return Fail(child, "the trainer's window did not appear");
+            return Fail(child, "the window did not appear");
         }
         std::this_thread::sleep_for(kLookInterval);
     }
     const double firstSeen = MsSince(started);
-    const std::optional<double> menuComplete = drawing.LastDrawingBeforeStill(started);
-    if (!menuComplete) {
-        return Fail(child, "nothing was drawn into the trainer's window");
+    const std::optional<double> complete = drawing.LastDrawingBeforeStill(started);
+    if (!complete) {
+        return Fail(child, "nothing was drawn into the window");
     }
-    std::printf("start-up: window first seen at %.0f ms, main menu complete at %.0f ms\n", firstSeen,
-                *menuComplete);
+    std::printf("start-up: window first seen at %.0f ms, picture complete at %.0f ms\n", firstSeen, *complete);
 
-    PrintCpuOver(child, kIdleSeconds, "idle at the main menu");
+    PrintCpuOver(child, kIdleSeconds, "idle at the first picture");
 
-    // T: text mode; Enter: the text is typed. Each letter then echoes.
-    for (KeySym step : {XK_t, XK_Return}) {
+    for (KeySym step : subject.toTyping) {
         SendKey(display, *window, step);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     drawing.LastDrawingBeforeStill(started);
-
-    // The first letter shows which rows the echo is on; only those are
-    // looked at then, so the looking takes little of the X server's time.
-    int rowBytes = 0;
-    const std::vector<char> beforeFirst = Picture(display, *window, {}, &rowBytes);
-    SendKey(display, *window, XK_x);
-    drawing.LastDrawingBeforeStill(started);
-    const Band echoRows = ChangedBand(beforeFirst, Picture(display, *window), rowBytes);
-    if (echoRows.height == 0) {
-        return Fail(child, "a typed letter did not show");
+    const std::optional<std::vector<double>> latencies = KeyLatencies(display, *window, drawing, started);
+    if (!latencies) {
+        return Fail(child, "a typed letter did not show within a second");
     }
-    std::vector<double> latencies;
-    for (int sample = 0; sample < kLatencySamples; ++sample) {
-        const std::vector<char> before = Picture(display, *window, echoRows);
-        const auto sent = Clock::now();
-        SendKey(display, *window, XK_a + sample % 26);
-        const std::optional<double> took = WaitForChange(display, *window, echoRows, before, sent);
-        if (!took) {
-            return Fail(child, "a typed letter did not show within a second");
-        }
-        latencies.push_back(*took);
-        std::this_thread::sleep_for(kBetweenKeys);
-    }
-    std::sort(latencies.begin(), latencies.end());
     std::printf("key to changed pixels: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d keys)\n",
-                latencies[latencies.size() / 2], latencies.front(), latencies.back(), kLatencySamples);
+                (*latencies)[latencies->size() / 2], latencies->front(), latencies->back(), kLatencySamples);
     std::fflush(stdout);
 
-    // Enter ends the text, Enter leaves the beacon text empty, 12 WPM, the
-    // text is sent, and a key starts the pass.
-    for (KeySym step : {XK_Return, XK_Return, XK_1, XK_2, XK_t, XK_space}) {
-        SendKey(display, *window, step);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (subject.sends) {
+        // Enter ends the text, Enter leaves the beacon text empty, 12 WPM,
+        // the text is sent, and a key starts the pass.
+        for (KeySym step : {XK_Return, XK_Return, XK_1, XK_2, XK_t, XK_space}) {
+            SendKey(display, *window, step);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        PrintCpuOver(child, kIdleSeconds, "sending at 12 WPM");
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    PrintCpuOver(child, kIdleSeconds, "sending at 12 WPM");
 
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
@@ -348,12 +402,18 @@ int Measure(Display* display, const std::string& trainer)
 
 int main(int argc, char** argv)
 {
-    const std::string trainer = argc > 1 ? argv[1] : DefaultTrainer(argv[0]);
+    // T: text mode; Enter: the text is typed. Each letter then echoes.
+    const Subject trainer{"trainer", argc > 1 ? argv[1] : (BenchFolder(argv[0]).parent_path() / "bin" / "trainer").string(), {XK_t, XK_Return},
+                          true};
+    const Subject bare{"bare window", (BenchFolder(argv[0]) / "bare_window").string(), {}, false};
     Display* display = x_windows::OpenDisplay();
     if (display == nullptr) {
         return 2;
     }
-    const int result = Measure(display, trainer);
+    int result = 0;
+    for (const Subject* subject : {&bare, &trainer}) {
+        result = std::max(result, Measure(display, *subject));
+    }
     XCloseDisplay(display);
     return result;
 }
