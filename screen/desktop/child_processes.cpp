@@ -1,8 +1,11 @@
 #include "child_processes.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +47,14 @@ std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::st
     return failed == 0 ? std::optional<pid_t>(pid) : std::nullopt;
 }
 
+// A process file descriptor: readable once the process has ended. Called
+// through syscall, as glibc's own wrapper is younger than some systems.
+int OpenEndSignal(pid_t pid)
+{
+    const long descriptor = syscall(SYS_pidfd_open, pid, 0);
+    return static_cast<int>(descriptor);
+}
+
 std::optional<pid_t> SpawnShell(const std::string& commandLine)
 {
     return Spawn("/bin/sh", {"sh", "-c", commandLine});
@@ -76,11 +87,32 @@ std::optional<std::string> FindOnPath(const std::vector<std::string>& programs, 
     return std::nullopt;
 }
 
+ChildProcesses::ChildProcesses() : wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+ChildProcesses::~ChildProcesses()
+{
+    if (watcher_.joinable()) {
+        watcher_.request_stop();
+        WakeWatcher();
+        watcher_.join();
+    }
+    for (const Child& child : running_) {
+        if (child.endSignal >= 0) {
+            close(child.endSignal);
+        }
+    }
+    for (const int endSignal : reapedSignals_) {
+        close(endSignal);
+    }
+    if (wakeUp_ >= 0) {
+        close(wakeUp_);
+    }
+}
+
 void ChildProcesses::StartCommand(const std::string& commandLine)
 {
     if (const std::optional<pid_t> pid = SpawnShell(commandLine)) {
-        std::lock_guard lock(mutex_);
-        running_.push_back(*pid);
+        Track(*pid, false);
     }
 }
 
@@ -99,17 +131,15 @@ void ChildProcesses::StartTextEditor()
         return;
     }
     if (const std::optional<pid_t> pid = Spawn(*editor, {*editor})) {
-        std::lock_guard lock(mutex_);
-        running_.push_back(*pid);
-        editor_ = *pid;
+        Track(*pid, true);
     }
 }
 
 // Asked as a window manager asks, so that an editor holding unsaved text
 // may ask whether to save; only an editor without a window yet gets a
-// signal. The editor stays among the running children until the service
-// loop reaps it, so its process number cannot be handed to another process
-// meanwhile; the X server is asked without the lock held.
+// signal. The editor stays among the running children until it is reaped,
+// so its process number cannot be handed to another process meanwhile; the
+// X server is asked without the lock held.
 void ChildProcesses::CloseTextEditor()
 {
     std::optional<pid_t> editor;
@@ -128,14 +158,87 @@ void ChildProcesses::CloseTextEditor()
 
 void ChildProcesses::ReapFinished()
 {
+    bool reaped = false;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(running_, [this, &reaped](const Child& child) {
+            if (waitpid(child.pid, nullptr, WNOHANG) == 0) {
+                return false;   // still running
+            }
+            if (editor_ == child.pid) {
+                editor_.reset();
+            }
+            if (child.endSignal >= 0) {
+                reapedSignals_.push_back(child.endSignal);
+            }
+            reaped = true;
+            return true;
+        });
+    }
+    if (reaped) {
+        WakeWatcher();
+    }
+}
+
+// An unreaped child keeps its process number, so the descriptor opened
+// after the start is surely the child's. Without a watcher the children
+// that ended meanwhile are reaped now.
+void ChildProcesses::Track(pid_t pid, bool isTheEditor)
+{
+    const int endSignal = wakeUp_ >= 0 ? OpenEndSignal(pid) : -1;
+    {
+        std::lock_guard lock(mutex_);
+        running_.push_back({pid, endSignal});
+        if (isTheEditor) {
+            editor_ = pid;
+        }
+        if (!watcher_.joinable() && wakeUp_ >= 0) {
+            watcher_ = std::jthread([this](std::stop_token stop) { Watch(stop); });
+        }
+    }
+    if (wakeUp_ >= 0) {
+        WakeWatcher();
+    } else {
+        ReapFinished();
+    }
+}
+
+void ChildProcesses::WakeWatcher()
+{
+    if (wakeUp_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeUp_, &one, sizeof one);
+    }
+}
+
+void ChildProcesses::Watch(std::stop_token stop)
+{
+    while (!stop.stop_requested()) {
+        std::vector<pollfd> waits;
+        for (const int descriptor : DescriptorsToWatch()) {
+            waits.push_back({descriptor, POLLIN, 0});
+        }
+        if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR) {
+            return;
+        }
+        std::uint64_t wakeUps = 0;
+        [[maybe_unused]] const ssize_t taken = read(wakeUp_, &wakeUps, sizeof wakeUps);
+        ReapFinished();
+    }
+}
+
+std::vector<int> ChildProcesses::DescriptorsToWatch()
+{
     std::lock_guard lock(mutex_);
-    std::erase_if(running_, [this](pid_t pid) {
-        if (waitpid(pid, nullptr, WNOHANG) == 0) {
-            return false;   // still running
+    for (const int endSignal : reapedSignals_) {
+        close(endSignal);
+    }
+    reapedSignals_.clear();
+    std::vector<int> descriptors = {wakeUp_};
+    for (const Child& child : running_) {
+        if (child.endSignal >= 0) {
+            descriptors.push_back(child.endSignal);
         }
-        if (editor_ == pid) {
-            editor_.reset();
-        }
-        return true;
-    });
+    }
+    return descriptors;
 }

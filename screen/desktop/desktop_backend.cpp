@@ -20,9 +20,6 @@
 
 namespace {
 
-// The service reaps the child processes that have ended; one may stay a
-// zombie this long.
-constexpr int kServiceIntervalMs = 250;
 // A grid change is shown at once, but frames come no closer together than
 // this, so a burst of printing costs a few frames, not one per change.
 constexpr int kFrameIntervalMs = 16;
@@ -31,8 +28,8 @@ constexpr int kFrameIntervalMs = 16;
 // than this after the window was made gets it shown anyway.
 constexpr int kShowAtLatestMs = 500;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-// The longest the window's thread sleeps when nothing is due.
-constexpr std::int64_t kLongestWaitMs = 1000;
+// What SDL's timed wait takes as its milliseconds.
+constexpr std::int64_t kLongestTimedWaitMs = std::numeric_limits<int>::max();
 // The window first has the default grid's size: 80 x 25 cells of 8 x 16.
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 400;
@@ -71,19 +68,14 @@ void DesktopBackend::RunWindow()
     if (sound) {
         feeder_->Start(std::move(sound), layer_->tones);   // the sound starts with the window
     }
-    std::int64_t nextService = SteadyMs() + kServiceIntervalMs;
     for (;;) {
-        WaitForEvents(std::min(nextService, NextFrameAt()));
+        WaitForEvents(NextFrameAt());
         tasks_.RunPending();
         if (endCode_ != kNoEnd) {
             EndProcess(endCode_);
         }
         const std::int64_t now = SteadyMs();
         ShowWindowWhenAsked(now);
-        if (now >= nextService) {
-            Service();
-            nextService = std::max(nextService + kServiceIntervalMs, now + 1);
-        }
         if (FrameDue(now)) {
             ShowNewFrame(now);
         }
@@ -124,12 +116,14 @@ void DesktopBackend::OpenWindow()
     windowExists_.notify_all();
 }
 
-// Sleeps until an event, a wake-up from the logic or the moment.
+// Sleeps until an event, a wake-up from the logic or the moment, if any.
 void DesktopBackend::WaitForEvents(std::int64_t until)
 {
-    const std::int64_t wait = std::clamp<std::int64_t>(until - SteadyMs(), 0, kLongestWaitMs);
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+    const bool woken = until == kNever
+        ? SDL_WaitEvent(&event) != 0
+        : SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<std::int64_t>(until - SteadyMs(), 0, kLongestTimedWaitMs))) != 0;
+    if (woken) {
         HandleEvent(event);
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
@@ -214,11 +208,6 @@ void DesktopBackend::HandleTextInput(const char* utf8)
     for (const std::string& key : MapTextInput(utf8)) {
         layer_->keys.Press(key);
     }
-}
-
-void DesktopBackend::Service()
-{
-    children_.ReapFinished();
 }
 
 // A frame is built only when the grid or its font changed.

@@ -1,8 +1,9 @@
 // The layer on the Linux desktop: an SDL2 window on the program's initial
 // thread, real time, the X11 clipboard, child processes and the audio
 // device. The logic thread calls the Backend; the initial thread runs the
-// window and its service loop in RunWindow; an AudioFeeder thread feeds
-// the audio device.
+// window and its event loop in RunWindow, sleeping until an event, a
+// wake-up from the logic or its next frame; an AudioFeeder thread feeds
+// the audio device, and ChildProcesses reaps the children on its own.
 #pragma once
 
 #include <atomic>
@@ -40,8 +41,7 @@ public:
 
     void Attach(Layer& layer);
 
-    // Creates the window and runs its events and the service loop until the
-    // program ends; exit code 1 when the graphics mode cannot be had.
+    // Creates the window and runs its event loop until the program ends; exit code 1 when the graphics mode cannot be had.
     [[noreturn]] void RunWindow();
 
     // ---- Backend, called by the logic thread
@@ -78,7 +78,6 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleTextInput(const char* utf8);
-    void Service();
     void ShowWindowWhenAsked(std::int64_t now);
     bool FrameDue(std::int64_t now) const;
     std::int64_t NextFrameAt() const;
