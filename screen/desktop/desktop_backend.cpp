@@ -12,7 +12,6 @@
 #include "clipboard_text.h"
 #include "code_page.h"
 #include "error_box.h"
-#include "frame.h"
 #include "icon_scale.h"
 #include "key_mapping.h"
 #include "layer.h"
@@ -210,24 +209,17 @@ void DesktopBackend::HandleTextInput(const char* utf8)
     }
 }
 
-// A frame is built only when the grid or its font changed.
+// The grid's changes are taken under its lock, and drawn after it.
 void DesktopBackend::ShowNewFrame(std::int64_t now)
 {
     lastFrameAt_ = now;
     frameWanted_ = false;
-    std::optional<Image> frame;
+    std::vector<int> changedRows;
     {
         std::lock_guard lock(layer_->gridMutex);
-        const std::uint64_t version = layer_->grid.Version();
-        if (frameStale_.exchange(false) || version != shownVersion_ || layer_->screenFont != shownFont_) {
-            frame = BuildFrame(layer_->grid, layer_->fonts, layer_->screenFont);
-            shownVersion_ = version;
-            shownFont_ = layer_->screenFont;
-        }
+        changedRows = frame_.TakeChanges(layer_->grid, layer_->fonts, layer_->screenFont);
     }
-    if (frame) {
-        window_->Present(std::move(*frame));
-    }
+    window_->Present(frame_, changedRows);
 }
 
 void DesktopBackend::EndStart(const StartFailure& failure)
@@ -357,12 +349,11 @@ void DesktopBackend::SetWindowIcon(int imageHandle)
 
 void DesktopBackend::GridResized()
 {
-    frameStale_ = true;
     GridChanged();
 }
 
 // One wake-up for a run of changes: the window's thread takes the flag back
-// when it builds the frame.
+// when it brings the frame up to the grid.
 void DesktopBackend::GridChanged()
 {
     if (!frameWanted_.exchange(true)) {

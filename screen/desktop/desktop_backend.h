@@ -18,6 +18,7 @@
 #include "backend.h"
 #include "child_processes.h"
 #include "desktop_window.h"
+#include "frame.h"
 #include "start_failure.h"
 #include "tone_queue.h"
 #include "window_tasks.h"
@@ -99,13 +100,11 @@ private:
     std::atomic<bool> showAsked_{false};
     std::atomic<bool> windowVisible_{false};
     std::atomic<bool> frameWanted_{true};
-    std::atomic<bool> frameStale_{true};
     std::atomic<bool> errorBoxUp_{false};
     std::atomic<int> endCode_{kNoEnd};
     // The window's thread alone
     bool windowShown_ = false;
     std::int64_t showAtLatest_ = 0;
     std::int64_t lastFrameAt_ = 0;
-    std::uint64_t shownVersion_ = 0;
-    int shownFont_ = 0;
+    ScreenFrame frame_;
 };

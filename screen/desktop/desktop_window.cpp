@@ -200,33 +200,32 @@ void DesktopWindow::KeepInsideWorkArea()
     MoveOuterCornerTo(CornerInside(*askedCorner_, outer, workArea_));
 }
 
-void DesktopWindow::Present(Image frame)
+// A frame of a new size has every row changed.
+void DesktopWindow::Present(ScreenFrame& frame, const std::vector<int>& changedRows)
 {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (frame.width != natural_.width || frame.height != natural_.height || !textureSized_) {
-        natural_ = PixelSize{frame.width, frame.height};
+    if (frame.Width() != natural_.width || frame.Height() != natural_.height || !textureSized_) {
+        natural_ = PixelSize{frame.Width(), frame.Height()};
         FitToDesktop();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     frame.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.Width(), frame.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         textureSized_ = true;
-    } else if (!UploadChangedRows(frame)) {
+    } else if (changedRows.empty()) {
         return;
     }
-    uploaded_ = std::move(frame);
+    UploadRows(frame, changedRows);
     if (shown_) {
         Redraw();
     }
 }
 
-// Each run of changed pixel rows goes up as one band; false when none changed.
-bool DesktopWindow::UploadChangedRows(const Image& frame)
+void DesktopWindow::UploadRows(ScreenFrame& frame, const std::vector<int>& rows)
 {
-    const std::vector<RowBand> bands = ChangedRowBands(uploaded_, frame);
-    for (const RowBand& band : bands) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.first, frame.width, band.end - band.first, GL_RGBA,
-                        GL_UNSIGNED_BYTE, frame.rgba.data() + static_cast<std::size_t>(band.first) * frame.width);
+    for (const int row : rows) {
+        const Image& pixels = frame.DrawRow(row);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, frame.Top(row), pixels.width, pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.rgba.data());
     }
-    return !bands.empty();
 }
 
 void DesktopWindow::Redraw()

@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "frame.h"
 #include "image.h"
 #include "window_fit.h"
 
@@ -38,9 +40,10 @@ public:
     void SyncWithDisplay();
 
     // Takes the frame's size as the client area's natural size and draws
-    // it, once the window shows; of a frame of the same size only the pixel
-    // rows that changed are uploaded.
-    void Present(Image frame);
+    // it, once the window shows. The texture is the frame's only whole
+    // picture: the cell rows that changed are drawn and uploaded one by one
+    // (every row for a new size), and nothing is drawn when none changed.
+    void Present(ScreenFrame& frame, const std::vector<int>& changedRows);
     // Draws the frame anew at the client area's size, as it is now.
     void Redraw();
 
@@ -52,7 +55,7 @@ private:
     void UseSmoothScaling(bool smooth);
     void DrawInPixelsOf(PixelSize client);
     void DrawQuad(const PixelArea& drawn);
-    bool UploadChangedRows(const Image& frame);
+    void UploadRows(ScreenFrame& frame, const std::vector<int>& rows);
 
     SDL_Window* window_;
     SDL_GLContext context_;
@@ -65,5 +68,4 @@ private:
     PixelArea workArea_;                      // as found when scaled
     FrameExtents frameExtents_;               // as found when scaled
     std::optional<PixelPoint> askedCorner_;   // the outer corner asked for
-    Image uploaded_;   // what the texture holds
 };

@@ -54,6 +54,12 @@ const Cell& TextGrid::At(int row, int column) const
     return cells_[static_cast<std::size_t>(row - 1) * columns_ + (column - 1)];
 }
 
+std::span<const Cell> TextGrid::Row(int row) const
+{
+    return std::span<const Cell>(cells_).subspan(static_cast<std::size_t>(row - 1) * columns_,
+                                                 static_cast<std::size_t>(columns_));
+}
+
 Cell& TextGrid::CellAt(int row, int column)
 {
     return cells_[static_cast<std::size_t>(row - 1) * columns_ + (column - 1)];

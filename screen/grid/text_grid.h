@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     int Columns() const;
     int Rows() const;
     const Cell& At(int row, int column) const;
+    std::span<const Cell> Row(int row) const;
 
     void SetColor(int foreground, int background);  // background keeps its low 3 bits
     int Foreground() const;

@@ -156,46 +156,4 @@ TEST(WriteFramePpm, AnUnwritableFolderIsAFailureAndLeavesNothing)
     EXPECT_FALSE(std::ifstream(path).is_open());
 }
 
-// A frame of 4 x 8 pixels, every pixel black but the rows given, red.
-Image FrameWithRedRows(const std::vector<int>& rows)
-{
-    Image frame;
-    frame.width = 4;
-    frame.height = 8;
-    frame.rgba.assign(32, FramePixel(0));
-    for (int row : rows) {
-        std::fill_n(frame.rgba.begin() + row * frame.width, frame.width, kRed);
-    }
-    return frame;
-}
-
-struct BandCase {
-    const char* name;
-    std::vector<int> redRows;
-    std::vector<RowBand> bands;
-};
-
-class ChangedRowBandsOf : public testing::TestWithParam<BandCase> {};
-
-TEST_P(ChangedRowBandsOf, RunsOfDifferingRowsTopDown)
-{
-    EXPECT_EQ(ChangedRowBands(FrameWithRedRows({}), FrameWithRedRows(GetParam().redRows)), GetParam().bands);
-}
-
-INSTANTIATE_TEST_SUITE_P(Frames, ChangedRowBandsOf,
-                         testing::Values(BandCase{"Same", {}, {}},
-                                         BandCase{"OneRow", {3}, {{3, 4}}},
-                                         BandCase{"TwoRuns", {1, 2, 5}, {{1, 3}, {5, 6}}},
-                                         BandCase{"FirstAndLastRows", {0, 7}, {{0, 1}, {7, 8}}},
-                                         BandCase{"Everything", {0, 1, 2, 3, 4, 5, 6, 7}, {{0, 8}}}),
-                         [](const testing::TestParamInfo<BandCase>& info) { return info.param.name; });
-
-TEST(ChangedRowBands, OnePixelChangesItsRow)
-{
-    const Image before = FrameWithRedRows({});
-    Image after = before;
-    after.rgba[6 * after.width + 3] = kBlue;
-    EXPECT_EQ(ChangedRowBands(before, after), (std::vector<RowBand>{{6, 7}}));
-}
-
 }  // namespace
