@@ -1,6 +1,7 @@
 #include "program_start.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,18 @@ void EnterProgramFolder()
     if (!error) {
         std::filesystem::current_path(executable.parent_path(), error);
     }
+}
+
+// glibc's allocator raises its threshold for mapping a block of its own to
+// the size of every such block freed, so once a frame-sized block (a
+// texture of the window's, say) has been freed, the next ones come from the
+// heap, whose freed middle it keeps. Held at its first value, every large
+// block is mapped alone and given back to the system when freed.
+constexpr int kOwnMappingFromBytes = 128 * 1024;
+
+void GiveLargeBlocksBack()
+{
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
 }
 
 OpenedAudio OpenAudio()
@@ -56,6 +69,7 @@ int ProgramStart(int argc, char** argv, const ProgramOptions& options, void (*lo
 {
     (void)argc;
     (void)argv;
+    GiveLargeBlocksBack();
     EnterProgramFolder();
     QuietenDesktopLibraries();
     std::future<OpenedAudio> audio;
