@@ -1,8 +1,12 @@
-// The time to build one frame of the trainer's screen (120 x 55 cells in
-// Cousine at 16 pixels, 1200 x 880 pixels, and in the built-in 8 x 8 font),
-// against the service loop's interval of 32 ms.
+// The time the window's thread spends on the trainer's screen (120 x 55
+// cells in Cousine at 16 pixels, 1200 x 880 pixels, and in the built-in
+// 8 x 8 font): drawing a whole frame afresh, as for a new size or font, and
+// bringing the kept frame up to one typed letter (taking the grid's changes
+// and drawing the one cell row they touch), as for a key; against the
+// 16 ms between two frames.
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "font_bank.h"
 #include "frame.h"
@@ -11,7 +15,7 @@
 namespace {
 
 constexpr int kFrames = 200;
-constexpr double kServiceIntervalMs = 32;
+constexpr double kFrameIntervalMs = 16;
 const char* const kCousine = "/usr/share/fonts/truetype/croscore/Cousine-Regular.ttf";
 
 void FillGrid(TextGrid& grid)
@@ -25,17 +29,35 @@ void FillGrid(TextGrid& grid)
     }
 }
 
-void Measure(const char* name, const TextGrid& grid, const FontBank& fonts, int font)
+template <class Work>
+void Time(const char* name, Work&& work)
 {
     std::uint64_t checksum = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
-        checksum += BuildFrame(grid, fonts, font).rgba[static_cast<std::size_t>(frame) * 997];
+        checksum += work(frame);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
         / kFrames;
-    std::printf("%-28s %7.3f ms a frame, %5.1f %% of the service interval (checksum %llu)\n", name, ms,
-                100 * ms / kServiceIntervalMs, static_cast<unsigned long long>(checksum));
+    std::printf("%-44s %7.3f ms, %5.1f %% of a frame interval (checksum %llu)\n", name, ms,
+                100 * ms / kFrameIntervalMs, static_cast<unsigned long long>(checksum));
+}
+
+void Measure(const std::string& name, TextGrid& grid, const FontBank& fonts, int font)
+{
+    Time((name + ", whole frame").c_str(),
+         [&](int frame) { return BuildFrame(grid, fonts, font).rgba[static_cast<std::size_t>(frame) * 997]; });
+    ScreenFrame kept;
+    kept.TakeChanges(grid, fonts, font);
+    Time((name + ", one letter").c_str(), [&](int frame) {
+        grid.MoveCursor(20, 1 + frame % 100);
+        grid.Print(std::string(1, static_cast<char>('A' + frame % 26)), false);
+        std::uint64_t sum = 0;
+        for (const int row : kept.TakeChanges(grid, fonts, font)) {
+            sum += kept.DrawRow(row).rgba[static_cast<std::size_t>(frame) * 97];
+        }
+        return sum;
+    });
 }
 
 }  // namespace
