@@ -1,11 +1,12 @@
 #include "desktop_geometry.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <optional>
+
+#include "sdl_x11_window.h"
 
 namespace {
 
@@ -14,21 +15,6 @@ namespace {
 constexpr int kExtentsLookups = 50;
 constexpr int kExtentsLookupMs = 5;
 constexpr int kExtentsCount = 4;
-
-struct X11Window {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-std::optional<X11Window> X11WindowOf(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-        return std::nullopt;
-    }
-    return X11Window{info.info.x11.display, info.info.x11.window};
-}
 
 Atom FrameExtentsAtom(const X11Window& x)
 {

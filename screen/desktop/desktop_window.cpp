@@ -1,13 +1,13 @@
 #include "desktop_window.h"
 
 #include <SDL_opengl.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <optional>
 
 #include "desktop_geometry.h"
 #include "frame.h"
+#include "sdl_x11_window.h"
 #include "x11_windows.h"
 
 namespace {
@@ -53,22 +53,6 @@ Borders FrameBorders(SDL_Window* window)
         SDL_Delay(kBorderLookupMs);
     }
     return Borders{};   // no window manager frame
-}
-
-struct X11Window {
-    Display* display;
-    Window window;
-};
-
-// Nothing under another video driver than X11's.
-std::optional<X11Window> X11WindowOf(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-        return std::nullopt;
-    }
-    return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ E2E_BIN=$E2E_DIR/bin
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_CHILD_PIDS=()
+E2E_WINDOW=
 E2E_FAILURES=0
 
 export LC_ALL=C.UTF-8
@@ -502,4 +503,24 @@ e2e_seconds_from_keys_to_change() {
   done
   e2e_log "the window's picture did not change within $seconds s of the keys $*"
   echo 999999
+}
+
+# The screen-font driver's window at its place shows, pixel for pixel, the
+# frame the driver's drawing code wrote to <expected>. The window is left
+# in E2E_WINDOW.
+e2e_screen_font_driver_shows_its_frame() {
+  local expected=$1 window shot difference
+  e2e_start "$E2E_TEST_BIN/screen_font_driver" "$E2E_SOURCE_BIN/Cousine-Regular.ttf" "$expected"
+  window=$(e2e_window_of_pid "$E2E_PID")
+  e2e_wait_window_shape "$window" "1200 880" "40 30" || e2e_fail "the window did not reach its place and size"
+  for _ in $(seq 100); do [ -s "$expected" ] && break; sleep 0.05; done
+  shot=$E2E_DIR/screenshot.xwd
+  for _ in $(seq 20); do
+    e2e_screenshot "$window" "$shot"
+    difference=$(e2e_pixels_differing "$expected" "$shot")
+    [ "$difference" == 0 ] && break
+    sleep 0.05
+  done
+  e2e_check_eq "pixels differing from the drawn frame" 0 "$difference"
+  E2E_WINDOW=$window
 }

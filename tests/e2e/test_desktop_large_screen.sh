@@ -14,19 +14,8 @@ size_limits() {
     END { print min, max }'
 }
 
-e2e_start "$E2E_TEST_BIN/screen_font_driver" "$E2E_SOURCE_BIN/Cousine-Regular.ttf" "$expected"
-window=$(e2e_window_of_pid "$E2E_PID")
-e2e_wait_window_shape "$window" "1200 880" "40 30" || e2e_fail "the window did not reach its place and size"
-for _ in $(seq 100); do [ -s "$expected" ] && break; sleep 0.05; done
-
-shot=$E2E_DIR/screenshot.xwd
-for _ in $(seq 20); do
-  e2e_screenshot "$window" "$shot"
-  difference=$(e2e_pixels_differing "$expected" "$shot")
-  [ "$difference" == 0 ] && break
-  sleep 0.05
-done
-e2e_check_eq "pixels differing from the drawn frame" 0 "$difference"
+e2e_screen_font_driver_shows_its_frame "$expected"
+window=$E2E_WINDOW
 e2e_check_eq "smallest and largest size" "1200x880 1200x880" "$(size_limits "$window")"
 
 e2e_keys "$window" space

@@ -4,23 +4,7 @@
 # so the test command is never silent while they build and run. Stand-ins
 # for cmake (which writes down what was said so far) and for the fuzz
 # targets (which end at once) take the place of the real ones.
-set -euo pipefail
-
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz_script_XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAILED: $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/lib.sh" fuzz_script
 
 project=$work/project
 mkdir -p "$project/tools" "$project/tests/fuzz/seeds" "$work/path"
@@ -47,4 +31,4 @@ check "the fuzz step ends well" test "$status" -eq 0
 check "a line on the fuzzing and its time before the build" \
   grep -q '^fuzzing .*3 s' "$work/said-before-cmake"
 check "a line for each fuzz target after the run" test "$(grep -c '^fuzzing [a-z]*: nothing found' "$output")" -eq 3
-exit $((failures > 0))
+script_tests_end

@@ -5,24 +5,7 @@
 # only when no editor of the list but xedit is there; the test set brings
 # what the tests need, xedit's package among them, and never mousepad;
 # nothing is asked when everything is installed.
-set -euo pipefail
-
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/install_deps_XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-: >"$work/installed"
-
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAILED: $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/lib.sh" install_deps
 
 # A folder for PATH with the tools the set-up uses, the stand-ins and the
 # named editors, nothing else.
@@ -69,4 +52,4 @@ printf '%s\n' "$test_set" "$run_xedit_only" >"$work/installed"
 check "test set, all installed: nothing asked" test -z "$(asked test)"
 check "run set, all installed: nothing asked" test -z "$(asked run xedit)"
 
-[ "$failures" -eq 0 ]
+script_tests_end
