@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "sdl_x11_window.h"
+#include "x11_windows.h"
 
 namespace {
 
@@ -23,23 +25,12 @@ Atom FrameExtentsAtom(const X11Window& x)
 
 std::optional<FrameExtents> ReadFrameExtents(const X11Window& x)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(x.display, x.window, FrameExtentsAtom(x), 0, kExtentsCount, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) != Success) {
+    const std::vector<long> told = x11_windows::CardinalProperty(x.display, x.window, FrameExtentsAtom(x), kExtentsCount);
+    if (told.empty()) {
         return std::nullopt;
     }
-    std::optional<FrameExtents> found;
-    if (type == XA_CARDINAL && format == 32 && count == kExtentsCount) {
-        const auto* values = reinterpret_cast<const long*>(data);
-        found = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-                             static_cast<int>(values[3])};
-    }
-    XFree(data);
-    return found;
+    return FrameExtents{static_cast<int>(told[0]), static_cast<int>(told[1]), static_cast<int>(told[2]),
+                        static_cast<int>(told[3])};
 }
 
 bool WindowManagerOffers(const X11Window& x, const char* hint)
