@@ -38,9 +38,7 @@ public:
 
     Clock::time_point NextDeadline(std::size_t received) const
     {
-        const auto earned = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(received) / limits_.bytesPerExtraSecond));
-        return std::min(Clock::now() + limits_.answer, started_ + limits_.transfer + earned);
+        return NextAnswerDeadline(limits_, started_, Clock::now(), received);
     }
 
 private:
@@ -228,6 +226,14 @@ private:
     std::deque<Window> abandoned_;
     std::function<bool()> giveUp_;   // of the read under way
 };
+
+Clock::time_point NextAnswerDeadline(const ClipboardReadLimits& limits, Clock::time_point started,
+                                     Clock::time_point now, std::size_t received)
+{
+    const auto earned = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(received) / limits.bytesPerExtraSecond));
+    return std::min(now + limits.answer, started + limits.transfer + earned);
+}
 
 X11ClipboardReader::X11ClipboardReader() = default;
 

@@ -33,6 +33,14 @@ inline constexpr ClipboardReadLimits kPatientClipboardRead{std::chrono::seconds(
 inline constexpr ClipboardReadLimits kBriefClipboardRead{std::chrono::milliseconds(500),
                                                          std::chrono::milliseconds(500), 512 * 1024};
 
+// When the wait for the owner's next answer or chunk ends, `now`, in a
+// transfer begun at `started` that has brought `received` bytes so far: at
+// the answer's limit, or sooner at the whole transfer's.
+std::chrono::steady_clock::time_point NextAnswerDeadline(const ClipboardReadLimits& limits,
+                                                         std::chrono::steady_clock::time_point started,
+                                                         std::chrono::steady_clock::time_point now,
+                                                         std::size_t received);
+
 class X11ClipboardReader {
 public:
     X11ClipboardReader();
